@@ -1,0 +1,48 @@
+# Helpers shared by the folder builds.
+#
+# Every subsystem folder gives two libraries: ov_<name> from the logic files in the folder
+# itself (never wx) and ov_<name>_ui from the window files in its ui/ folder. Platform files
+# end in _linux.cpp or _win.cpp; only the one for the platform being built is compiled.
+
+function(ov_platform_filter out)
+  set(result)
+  foreach(f IN LISTS ARGN)
+    if(f MATCHES "_win\\.cpp$" AND NOT WIN32)
+      continue()
+    endif()
+    if(f MATCHES "_linux\\.cpp$" AND WIN32)
+      continue()
+    endif()
+    list(APPEND result ${f})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# ov_layer(name DEPS ... UI_DEPS ...)
+function(ov_layer name)
+  cmake_parse_arguments(A "" "" "DEPS;UI_DEPS" ${ARGN})
+  file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  ov_platform_filter(logic ${logic})
+  if(logic)
+    add_library(ov_${name} STATIC ${logic})
+  else()
+    add_library(ov_${name} INTERFACE)
+  endif()
+  if(logic)
+    target_include_directories(ov_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(ov_${name} PUBLIC ${A_DEPS})
+  else()
+    target_include_directories(ov_${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(ov_${name} INTERFACE ${A_DEPS})
+  endif()
+
+  file(GLOB ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  ov_platform_filter(ui ${ui})
+  if(ui)
+    add_library(ov_${name}_ui STATIC ${ui})
+    target_link_libraries(ov_${name}_ui PUBLIC ov_${name} ${A_UI_DEPS} ${wxWidgets_LIBRARIES})
+  else()
+    add_library(ov_${name}_ui INTERFACE)
+    target_link_libraries(ov_${name}_ui INTERFACE ov_${name} ${A_UI_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,114 @@
+#include "foundation/BasisUtils.h"
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+
+#include <optional>
+
+#include "foundation/NamenVergleich.h"
+#include "foundation/Utf8.h"
+
+std::string UndZeichenEntfernen(const std::string& text) {
+  std::string r;
+  r.reserve(text.size());
+  for (char c : text)
+    if (c != '&') r += c;
+  return r;
+}
+
+bool TitelEndetMit(const std::string& titel, const std::string& ende) {
+  if (titel.empty()) return false;
+  const std::size_t pos = titel.find(ende);
+  if (pos == std::string::npos) return false;
+  return ende.size() <= titel.size() && pos == titel.size() - ende.size();
+}
+
+std::string Beschleuniger(const std::string& caption) {
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (i + 1 >= caption.size()) return {};
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return Utf8Teil(caption.substr(i + 1), 0, 1);
+  }
+  return {};
+}
+
+void KurzeTagesnamenOhnePunkt(TDatumsNamen& namen) {
+  for (auto& t : namen.KurzeTage)
+    if (!t.empty() && t.back() == '.') t.pop_back();
+}
+
+namespace {
+// Lowers A..Z plainly and everything else by the locale.
+std::string MonatKlein(const std::string& s) { return KleinschreibungLokal(AsciiKlein(s)); }
+}  // namespace
+
+void MonatsnamenOesterreich(TDatumsNamen& namen) {
+  for (auto& m : namen.KurzeMonate) {
+    const std::string k = MonatKlein(m);
+    if (k == "jan") m = "J\xC3\xA4n";
+    else if (k == "mrz") m = "M\xC3\xA4r";
+  }
+  for (auto& m : namen.LangeMonate) {
+    if (MonatKlein(m) == "januar") {
+      m = "J\xC3\xA4nner";
+      break;
+    }
+  }
+}
+
+namespace {
+
+std::optional<TDatumsNamen>& Namen() {
+  static std::optional<TDatumsNamen> n;
+  return n;
+}
+
+TDatumsNamen LocaleNamen() {
+  TDatumsNamen n;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DateFormatSymbols sym(icu::Locale::getDefault(), status);
+  if (U_FAILURE(status)) return n;
+  int32_t anzahl = 0;
+  auto holen = [](const icu::UnicodeString* quelle, int32_t anzahl, int32_t versatz, auto& ziel) {
+    for (std::size_t i = 0; i < ziel.size(); ++i) {
+      const int32_t idx = static_cast<int32_t>(i) + versatz;
+      if (idx < anzahl) {
+        std::string s;
+        quelle[idx].toUTF8String(s);
+        ziel[i] = s;
+      }
+    }
+  };
+  // ICU's weekday arrays start with an empty entry at index 0; Sunday is 1.
+  const icu::UnicodeString* t = sym.getShortWeekdays(anzahl);
+  holen(t, anzahl, 1, n.KurzeTage);
+  t = sym.getWeekdays(anzahl);
+  holen(t, anzahl, 1, n.LangeTage);
+  t = sym.getShortMonths(anzahl);
+  holen(t, anzahl, 0, n.KurzeMonate);
+  // The platform's short month names carry no full stop ("Jan", "Mrz"); ICU's may ("Jan.").
+  for (auto& m : n.KurzeMonate)
+    if (!m.empty() && m.back() == '.') m.pop_back();
+  t = sym.getMonths(anzahl);
+  holen(t, anzahl, 0, n.LangeMonate);
+  return n;
+}
+
+}  // namespace
+
+const TDatumsNamen& DatumsNamen() {
+  auto& n = Namen();
+  if (!n) {
+    TDatumsNamen namen = LocaleNamen();
+    KurzeTagesnamenOhnePunkt(namen);
+    MonatsnamenOesterreich(namen);
+    n = namen;
+  }
+  return *n;
+}
+
+void DatumsNamenSetzen(const TDatumsNamen& namen) { Namen() = namen; }

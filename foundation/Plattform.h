@@ -1,0 +1,60 @@
+#pragma once
+// Platform services without a window: folders, starting programs, the atomic file replace.
+// One implementation per platform (Plattform_linux.cpp, Plattform_win.cpp), chosen by the build.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Path delimiter of the platform ('\\' on Windows, '/' elsewhere).
+char PfadTrenner();
+// Path with one trailing delimiter added when it has none (empty stays empty).
+std::string MitTrenner(const std::string& pfad);
+
+// Full path of the running program file and its folder (with trailing delimiter).
+std::string ProgrammPfad();
+std::string ProgrammOrdner();
+// Folder for the program's settings: APPDATA where it is set; on Linux else $XDG_CONFIG_HOME or
+// ~/.config. With trailing delimiter; empty when none can be found.
+std::string AnwendungsdatenOrdner();
+// The user's documents folder with trailing delimiter, or empty.
+std::string DokumenteOrdner();
+
+// Shell special folders by their Windows numbers; the ones the program uses.
+enum : int { CSIDL_PERSONAL_NR = 0x0005, CSIDL_APPDATA_NR = 0x001A, CSIDL_PROGRAMS_NR = 0x0002 };
+// Path of a special folder with trailing delimiter, or empty.
+std::string GetSpecialFolderPath(int folderId);
+// The temporary folder for the program's own work, with trailing delimiter; on Linux a folder private
+// to the user (mode 0700). Empty when none is available.
+std::string GetTempDirectory();
+std::string GetProgramFilesDir();
+bool IsWindows64Bit();
+
+// Text in double quotes (inner quotes doubled) when it contains a blank, else unchanged.
+std::string QuoteIfBlank(const std::string& text);
+
+// Starts a program and waits for it. Programs are never looked up through PATH or the current
+// folder: an empty program means the file's associated program. While waiting, warten() is called
+// about every 25 ms so a window can keep processing its events. A time-out of UINT32_MAX waits
+// without limit; a program still running at the time-out is left running.
+bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const std::string& programm,
+                         const std::vector<std::string>& parameter, const std::string& ordner, bool versteckt,
+                         uint32_t timeoutMs, const std::function<void()>& warten = {});
+// Starts a program without waiting; arguments are passed as a list, never as one joined string.
+bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& parameter,
+                     const std::string& ordner = "");
+// Opens a file or address with its associated program.
+bool DateiOeffnen(const std::string& dateiOderAdresse);
+// Opens a text file in the platform's text editor; with warten, returns when the editor ended.
+bool OpenInTextEditor(const std::string& dateiName, bool warten, const std::function<void()>& warteSchritt = {});
+
+// Writes the bytes to a temporary file in the target's folder (created new), flushes it to disk and
+// moves it over the target. On failure the target is unchanged, the temporary file removed, and the
+// reason is in fehler.
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std::string& fehler);
+// Reads a whole file; false (with the reason) when it cannot be read or is larger than maxBytes.
+bool DateiLesen(const std::string& pfad, std::string& daten, std::string& fehler,
+                std::uintmax_t maxBytes = UINTMAX_MAX);
+
+// Process id of the running program.
+int64_t ProzessId();

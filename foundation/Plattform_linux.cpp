@@ -1,0 +1,303 @@
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "foundation/Plattform.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Umgebung(const char* name) {
+  const char* w = std::getenv(name);
+  return w ? std::string(w) : std::string();
+}
+
+std::string HeimOrdner() {
+  std::string h = Umgebung("HOME");
+  if (h.empty()) {
+    if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
+  }
+  return h;
+}
+
+// Looks a program up in the fixed system folders only, never through PATH or the current folder.
+std::string SystemProgramm(const std::string& name) {
+  for (const char* ordner : {"/usr/bin/", "/bin/", "/usr/local/bin/"}) {
+    const std::string p = std::string(ordner) + name;
+    if (access(p.c_str(), X_OK) == 0) return p;
+  }
+  return {};
+}
+
+bool Starten(const std::string& programm, const std::vector<std::string>& parameter, const std::string& ordner,
+             bool versteckt, pid_t& pid, int& fehler) {
+  std::vector<std::string> argv;
+  argv.push_back(programm);
+  argv.insert(argv.end(), parameter.begin(), parameter.end());
+  std::vector<char*> zeiger;
+  for (auto& a : argv) zeiger.push_back(a.data());
+  zeiger.push_back(nullptr);
+
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  if (!ordner.empty()) posix_spawn_file_actions_addchdir_np(&aktionen, ordner.c_str());
+  if (versteckt) {
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
+  }
+  const int r = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, zeiger.data(), environ);
+  posix_spawn_file_actions_destroy(&aktionen);
+  fehler = r;
+  return r == 0;
+}
+
+}  // namespace
+
+char PfadTrenner() { return '/'; }
+
+std::string MitTrenner(const std::string& pfad) {
+  if (pfad.empty() || pfad.back() == '/') return pfad;
+  return pfad + '/';
+}
+
+std::string ProgrammPfad() {
+  std::error_code ec;
+  const auto p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+std::string ProgrammOrdner() {
+  const std::string p = ProgrammPfad();
+  if (p.empty()) return MitTrenner(fs::current_path().string());
+  return MitTrenner(fs::path(p).parent_path().string());
+}
+
+std::string AnwendungsdatenOrdner() {
+  std::string a = Umgebung("APPDATA");
+  if (a.empty()) a = Umgebung("XDG_CONFIG_HOME");
+  if (a.empty()) {
+    const std::string h = HeimOrdner();
+    if (!h.empty()) a = MitTrenner(h) + ".config";
+  }
+  return MitTrenner(a);
+}
+
+std::string DokumenteOrdner() {
+  const std::string h = HeimOrdner();
+  if (h.empty()) return {};
+  std::error_code ec;
+  const fs::path dok = fs::path(h) / "Documents";
+  if (fs::is_directory(dok, ec)) return MitTrenner(dok.string());
+  return MitTrenner(h);
+}
+
+std::string GetSpecialFolderPath(int folderId) {
+  switch (folderId) {
+    case CSIDL_PERSONAL_NR: return DokumenteOrdner();
+    case CSIDL_APPDATA_NR: return AnwendungsdatenOrdner();
+    default: return {};
+  }
+}
+
+std::string GetTempDirectory() {
+  // A folder of our own under the runtime folder (private to the user) or the system's temp folder.
+  std::string basis = Umgebung("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  if (basis.empty() || !fs::is_directory(basis, ec)) basis = Umgebung("TMPDIR");
+  if (basis.empty() || !fs::is_directory(basis, ec)) basis = "/tmp";
+  const std::string ordner = MitTrenner(basis) + "ordvane-" + std::to_string(getuid());
+  if (mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat st{};
+  // Refuse a folder that someone else made or that others can enter.
+  if (lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+      (st.st_mode & 0077) != 0)
+    return {};
+  const std::string r = MitTrenner(ordner);
+  return r.size() >= 261 ? std::string() : r;
+}
+
+std::string GetProgramFilesDir() { return {}; }
+bool IsWindows64Bit() { return false; }
+
+std::string QuoteIfBlank(const std::string& text) {
+  if (text.find(' ') == std::string::npos) return text;
+  std::string r = "\"";
+  for (char c : text) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
+
+bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const std::string& programm,
+                         const std::vector<std::string>& parameter, const std::string& ordner, bool versteckt,
+                         uint32_t timeoutMs, const std::function<void()>& warten) {
+  std::string prog = programm;
+  std::vector<std::string> args;
+  if (prog.empty()) {
+    prog = SystemProgramm("xdg-open");
+    if (prog.empty()) {
+      resultCode = 2;  // no association available: "file not found" like the shell reports it
+      return false;
+    }
+  } else {
+    resultCode = 32;
+  }
+  if (!dateiName.empty()) args.push_back(dateiName);
+  args.insert(args.end(), parameter.begin(), parameter.end());
+  pid_t pid;
+  int fehler;
+  if (!Starten(prog, args, ordner, versteckt, pid, fehler)) {
+    resultCode = fehler;
+    return false;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    int status = 0;
+    const pid_t w = waitpid(pid, &status, WNOHANG);
+    if (w == pid) {
+      resultCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      // posix_spawn reports a program that cannot be executed as exit code 127 of the child
+      return resultCode == 0;
+    }
+    if (w < 0) return false;
+    if (timeoutMs != UINT32_MAX &&
+        std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs))
+      return false;
+    if (warten) warten();
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+}
+
+bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& parameter,
+                     const std::string& ordner) {
+  pid_t pid;
+  int fehler;
+  if (!Starten(programm, parameter, ordner, false, pid, fehler)) return false;
+  // Reap the child in the background so it does not stay a zombie.
+  std::thread([pid] {
+    int status;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+bool DateiOeffnen(const std::string& dateiOderAdresse) {
+  const std::string prog = SystemProgramm("xdg-open");
+  if (prog.empty()) return false;
+  return ProgrammStarten(prog, {dateiOderAdresse});
+}
+
+bool OpenInTextEditor(const std::string& dateiName, bool warten, const std::function<void()>& warteSchritt) {
+  std::error_code ec;
+  if (!fs::is_regular_file(dateiName, ec)) return false;
+  std::string editor;
+  for (const char* name : {"gnome-text-editor", "gedit", "mousepad", "kate", "pluma", "xed"}) {
+    editor = SystemProgramm(name);
+    if (!editor.empty()) break;
+  }
+  if (editor.empty()) {
+    if (!warten) return DateiOeffnen(dateiName);
+    int rc = 0;
+    return StartProgramAndWait(dateiName, rc, "", {}, "", false, UINT32_MAX, warteSchritt);
+  }
+  if (!warten) return ProgrammStarten(editor, {dateiName});
+  int rc = 0;
+  return StartProgramAndWait(dateiName, rc, editor, {}, "", false, UINT32_MAX, warteSchritt);
+}
+
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std::string& fehler) {
+  const fs::path zielPfad = fs::absolute(fs::path(ziel));
+  const fs::path ordner = zielPfad.parent_path();
+  std::random_device rd;
+  std::string temp;
+  int fd = -1;
+  for (int versuch = 0; versuch < 16 && fd < 0; ++versuch) {
+    std::ostringstream name;
+    name << '.' << zielPfad.filename().string() << '.' << std::hex << rd() << rd() << ".tmp";
+    temp = (ordner / name.str()).string();
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    fehler = std::strerror(errno);
+    return false;
+  }
+  // Keep the permissions of an existing target.
+  struct stat st{};
+  if (stat(zielPfad.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
+
+  std::size_t geschrieben = 0;
+  while (geschrieben < daten.size()) {
+    const ssize_t n = write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fehler = std::strerror(errno);
+      close(fd);
+      unlink(temp.c_str());
+      return false;
+    }
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  if (fsync(fd) != 0 || close(fd) != 0) {
+    fehler = std::strerror(errno);
+    unlink(temp.c_str());
+    return false;
+  }
+  if (rename(temp.c_str(), zielPfad.c_str()) != 0) {
+    fehler = std::strerror(errno);
+    unlink(temp.c_str());
+    return false;
+  }
+  const int dfd = open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return true;
+}
+
+bool DateiLesen(const std::string& pfad, std::string& daten, std::string& fehler, std::uintmax_t maxBytes) {
+  std::error_code ec;
+  const auto groesse = fs::file_size(pfad, ec);
+  if (ec) {
+    fehler = ec.message();
+    return false;
+  }
+  if (groesse > maxBytes) {
+    fehler = "file too large";
+    return false;
+  }
+  std::ifstream ein(pfad, std::ios::binary);
+  if (!ein) {
+    fehler = std::strerror(errno);
+    return false;
+  }
+  daten.assign(static_cast<std::size_t>(groesse), '\0');
+  ein.read(daten.data(), static_cast<std::streamsize>(groesse));
+  daten.resize(static_cast<std::size_t>(ein.gcount()));
+  if (ein.bad()) {
+    fehler = "read error";
+    return false;
+  }
+  return true;
+}
+
+int64_t ProzessId() { return getpid(); }

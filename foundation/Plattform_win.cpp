@@ -1,0 +1,291 @@
+// Windows side of the platform services.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "foundation/Plattform.h"
+#include "foundation/Utf8.h"
+
+namespace {
+
+std::wstring W(const std::string& s) {
+  const std::u16string u = Utf8ZuUtf16(s);
+  return std::wstring(u.begin(), u.end());
+}
+
+std::string U(const std::wstring& s) { return Utf16ZuUtf8(std::u16string(s.begin(), s.end())); }
+
+std::string Umgebung(const wchar_t* name) {
+  wchar_t puffer[32768];
+  const DWORD n = GetEnvironmentVariableW(name, puffer, 32768);
+  if (n == 0 || n >= 32768) return {};
+  return U(std::wstring(puffer, n));
+}
+
+bool DateiExistiert(const std::wstring& p) {
+  const DWORD a = GetFileAttributesW(p.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::wstring Befehlszeile(const std::vector<std::string>& teile) {
+  // Quoting by the rules the C run-time uses to split a command line again.
+  std::wstring r;
+  for (const auto& t : teile) {
+    if (!r.empty()) r += L' ';
+    const std::wstring w = W(t);
+    if (!w.empty() && w.find_first_of(L" \t\"") == std::wstring::npos) {
+      r += w;
+      continue;
+    }
+    r += L'"';
+    std::size_t backslashes = 0;
+    for (wchar_t c : w) {
+      if (c == L'\\') {
+        ++backslashes;
+      } else if (c == L'"') {
+        r.append(backslashes * 2 + 1, L'\\');
+        backslashes = 0;
+      } else {
+        backslashes = 0;
+      }
+      if (c != L'\\') r += c;
+      else r += L'\\';
+    }
+    r.append(backslashes, L'\\');
+    r += L'"';
+  }
+  return r;
+}
+
+}  // namespace
+
+char PfadTrenner() { return '\\'; }
+
+std::string MitTrenner(const std::string& pfad) {
+  if (pfad.empty() || pfad.back() == '\\' || pfad.back() == '/') return pfad;
+  return pfad + '\\';
+}
+
+std::string ProgrammPfad() {
+  wchar_t puffer[32768];
+  const DWORD n = GetModuleFileNameW(nullptr, puffer, 32768);
+  return n == 0 ? std::string() : U(std::wstring(puffer, n));
+}
+
+std::string ProgrammOrdner() {
+  const std::string p = ProgrammPfad();
+  const auto pos = p.find_last_of("\\/");
+  return pos == std::string::npos ? std::string() : p.substr(0, pos + 1);
+}
+
+std::string AnwendungsdatenOrdner() { return MitTrenner(Umgebung(L"APPDATA")); }
+
+std::string GetSpecialFolderPath(int folderId) {
+  PIDLIST_ABSOLUTE liste = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, folderId, &liste)) || !liste) return {};
+  wchar_t puffer[MAX_PATH + 1] = {0};
+  const BOOL ok = SHGetPathFromIDListW(liste, puffer);
+  CoTaskMemFree(liste);
+  if (!ok) return {};
+  return MitTrenner(U(puffer));
+}
+
+std::string DokumenteOrdner() { return GetSpecialFolderPath(CSIDL_PERSONAL); }
+
+std::string GetTempDirectory() {
+  wchar_t puffer[MAX_PATH + 2] = {0};
+  const DWORD n = GetTempPathW(MAX_PATH + 1, puffer);
+  if (n == 0 || n >= 261) return {};
+  return U(std::wstring(puffer, n));
+}
+
+bool IsWindows64Bit() {
+  using TIsWow64 = BOOL(WINAPI*)(HANDLE, PBOOL);
+  HMODULE k = GetModuleHandleW(L"kernel32.dll");
+  auto f = k ? reinterpret_cast<TIsWow64>(reinterpret_cast<void*>(GetProcAddress(k, "IsWow64Process"))) : nullptr;
+  if (!f) return sizeof(void*) == 8;
+  BOOL wow = FALSE;
+  if (!f(GetCurrentProcess(), &wow)) return false;
+  return wow != FALSE || sizeof(void*) == 8;
+}
+
+std::string GetProgramFilesDir() {
+  HKEY key;
+  REGSAM sicht = KEY_READ | (IsWindows64Bit() ? KEY_WOW64_64KEY : 0);
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0, sicht, &key) !=
+      ERROR_SUCCESS)
+    return {};
+  wchar_t puffer[MAX_PATH + 1] = {0};
+  DWORD groesse = sizeof(puffer) - sizeof(wchar_t);
+  DWORD typ = 0;
+  const LONG r = RegQueryValueExW(key, L"ProgramFilesDir", nullptr, &typ, reinterpret_cast<BYTE*>(puffer), &groesse);
+  RegCloseKey(key);
+  if (r != ERROR_SUCCESS) return {};
+  return MitTrenner(U(puffer));
+}
+
+std::string QuoteIfBlank(const std::string& text) {
+  if (text.find(' ') == std::string::npos) return text;
+  std::string r = "\"";
+  for (char c : text) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
+
+bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const std::string& programm,
+                         const std::vector<std::string>& parameter, const std::string& ordner, bool versteckt,
+                         uint32_t timeoutMs, const std::function<void()>& warten) {
+  std::wstring prog = W(programm);
+  if (prog.empty()) {
+    wchar_t puffer[MAX_PATH + 1] = {0};
+    const auto r = reinterpret_cast<INT_PTR>(FindExecutableW(W(dateiName).c_str(), nullptr, puffer));
+    resultCode = static_cast<int>(r);
+    if (r <= 32) return false;
+    prog = puffer;
+  } else {
+    resultCode = 32;
+  }
+  std::vector<std::string> teile{U(prog)};
+  if (!dateiName.empty()) teile.push_back(dateiName);
+  teile.insert(teile.end(), parameter.begin(), parameter.end());
+  std::wstring zeile = Befehlszeile(teile);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESHOWWINDOW;
+  si.wShowWindow = versteckt ? SW_HIDE : SW_SHOWNORMAL;
+  PROCESS_INFORMATION pi{};
+  const std::wstring wOrdner = W(ordner);
+  if (!CreateProcessW(prog.c_str(), zeile.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      wOrdner.empty() ? nullptr : wOrdner.c_str(), &si, &pi)) {
+    resultCode = static_cast<int>(GetLastError());
+    return false;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  bool ergebnis = false;
+  for (;;) {
+    DWORD code = 0;
+    if (!GetExitCodeProcess(pi.hProcess, &code)) break;
+    if (code != STILL_ACTIVE) {
+      resultCode = static_cast<int>(code);
+      ergebnis = code == 0;
+      break;
+    }
+    if (timeoutMs != UINT32_MAX &&
+        std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs))
+      break;
+    if (warten) warten();
+    Sleep(25);
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return ergebnis;
+}
+
+bool ProgrammStarten(const std::string& programm, const std::vector<std::string>& parameter,
+                     const std::string& ordner) {
+  std::vector<std::string> teile{programm};
+  teile.insert(teile.end(), parameter.begin(), parameter.end());
+  std::wstring zeile = Befehlszeile(teile);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  const std::wstring wOrdner = W(ordner);
+  if (!CreateProcessW(W(programm).c_str(), zeile.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      wOrdner.empty() ? nullptr : wOrdner.c_str(), &si, &pi))
+    return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
+bool DateiOeffnen(const std::string& dateiOderAdresse) {
+  const auto r = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", W(dateiOderAdresse).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return r > 32;
+}
+
+bool OpenInTextEditor(const std::string& dateiName, bool warten, const std::function<void()>& warteSchritt) {
+  if (!DateiExistiert(W(dateiName))) return false;
+  std::string notepad = MitTrenner(Umgebung(L"SystemRoot")) + "System32\\notepad.exe";
+  if (!DateiExistiert(W(notepad))) notepad.clear();
+  if (notepad.empty()) {
+    if (!warten) return DateiOeffnen(dateiName);
+    int rc = 0;
+    return StartProgramAndWait(dateiName, rc, "", {}, "", false, UINT32_MAX, warteSchritt);
+  }
+  if (!warten) return ProgrammStarten(notepad, {dateiName});
+  int rc = 0;
+  return StartProgramAndWait(dateiName, rc, notepad, {}, "", false, UINT32_MAX, warteSchritt);
+}
+
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std::string& fehler) {
+  const std::wstring wZiel = W(ziel);
+  const auto pos = wZiel.find_last_of(L"\\/");
+  const std::wstring ordner = pos == std::wstring::npos ? L"." : wZiel.substr(0, pos);
+  GUID guid;
+  CoCreateGuid(&guid);
+  wchar_t guidText[64];
+  StringFromGUID2(guid, guidText, 64);
+  const std::wstring temp = ordner + L"\\~" + guidText + L".tmp";
+  HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    fehler = "CreateFile " + std::to_string(GetLastError());
+    return false;
+  }
+  std::size_t geschrieben = 0;
+  bool ok = true;
+  while (ok && geschrieben < daten.size()) {
+    DWORD n = 0;
+    const DWORD stueck = static_cast<DWORD>(std::min<std::size_t>(daten.size() - geschrieben, 1u << 20));
+    ok = WriteFile(h, daten.data() + geschrieben, stueck, &n, nullptr) && n > 0;
+    geschrieben += n;
+  }
+  ok = ok && FlushFileBuffers(h);
+  const DWORD letzter = GetLastError();
+  CloseHandle(h);
+  if (!ok || !MoveFileExW(temp.c_str(), wZiel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    fehler = "write " + std::to_string(ok ? GetLastError() : letzter);
+    DeleteFileW(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool DateiLesen(const std::string& pfad, std::string& daten, std::string& fehler, std::uintmax_t maxBytes) {
+  HANDLE h = CreateFileW(W(pfad).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    fehler = "open " + std::to_string(GetLastError());
+    return false;
+  }
+  LARGE_INTEGER groesse;
+  if (!GetFileSizeEx(h, &groesse) || static_cast<std::uintmax_t>(groesse.QuadPart) > maxBytes) {
+    CloseHandle(h);
+    fehler = "file too large";
+    return false;
+  }
+  daten.assign(static_cast<std::size_t>(groesse.QuadPart), '\0');
+  std::size_t gelesen = 0;
+  while (gelesen < daten.size()) {
+    DWORD n = 0;
+    const DWORD stueck = static_cast<DWORD>(std::min<std::size_t>(daten.size() - gelesen, 1u << 20));
+    if (!ReadFile(h, daten.data() + gelesen, stueck, &n, nullptr) || n == 0) break;
+    gelesen += n;
+  }
+  CloseHandle(h);
+  daten.resize(gelesen);
+  return true;
+}
+
+int64_t ProzessId() { return static_cast<int64_t>(GetCurrentProcessId()); }

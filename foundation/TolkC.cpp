@@ -1,0 +1,3 @@
+#include "foundation/TolkC.h"
+
+void TolkOutput(const std::string&) {}

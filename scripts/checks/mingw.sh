@@ -1,0 +1,16 @@
+#!/bin/bash
+# The Windows implementations are compiled only for Windows; this check compiles every *_win.cpp
+# with the MinGW-w64 cross compiler so that they keep building.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+cxx=x86_64-w64-mingw32-g++-posix
+command -v $cxx >/dev/null || { echo "MinGW-w64 not installed"; exit 1; }
+status=0
+while IFS= read -r datei; do
+  if ! $cxx -std=c++20 -fsyntax-only -municode -D_WIN32_WINNT=0x0A00 -DUNICODE -D_UNICODE -I. "$datei"; then
+    echo "MinGW compile failed: $datei"
+    status=1
+  fi
+done < <(find foundation model shell setup schedule evaluation updater -name '*_win.cpp' | sort)
+[ $status -eq 0 ] && echo "MinGW: all Windows files compile"
+exit $status

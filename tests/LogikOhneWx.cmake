@@ -1,0 +1,10 @@
+# Fails when a logic file (outside the ui/ folders) of a subsystem includes wx.
+foreach(ordner foundation model shell setup schedule evaluation updater)
+  file(GLOB dateien ${QUELLE}/${ordner}/*.h ${QUELLE}/${ordner}/*.cpp)
+  foreach(d ${dateien})
+    file(STRINGS ${d} treffer REGEX "#include[ \t]*<wx/")
+    if(treffer)
+      message(SEND_ERROR "${d} includes wx: ${treffer}")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "foundation/BasisUtils.h"
+#include "foundation/NamenVergleich.h"
+#include "foundation/Plattform.h"
+#include "foundation/Utf8.h"
+#include "tests/fakes/TempOrdner.h"
+
+TEST(BasisUtils, ZeichenUndTitel) {
+  EXPECT_EQ(UndZeichenEntfernen("&Speichern && Schlie\xC3\x9F" "en"), "Speichern  Schlie\xC3\x9F" "en");
+  EXPECT_FALSE(TitelEndetMit("Turnier - Turnier", "Turnier"));
+  EXPECT_TRUE(TitelEndetMit("Datei - Turnier", "Turnier"));
+  EXPECT_FALSE(TitelEndetMit("", ""));
+  EXPECT_EQ(Beschleuniger("&Ja"), "J");
+  EXPECT_EQ(Beschleuniger("S&&P &\xC3\x9C" "ber"), "\xC3\x9C");
+  EXPECT_EQ(Beschleuniger("Ende&"), "");
+  EXPECT_EQ(QuoteIfBlank("a b\"c"), "\"a b\"\"c\"");
+  EXPECT_EQ(QuoteIfBlank("ab"), "ab");
+}
+
+TEST(BasisUtils, TagesUndMonatsnamen) {
+  TDatumsNamen n;
+  n.KurzeTage = {"So.", "Mo.", "Di", "Mi.", "Do.", "Fr.", "Sa."};
+  n.KurzeMonate = {"JAN", "Feb", "mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  n.LangeMonate = {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli", "August", "September",
+                   "Oktober", "November", "Dezember"};
+  KurzeTagesnamenOhnePunkt(n);
+  MonatsnamenOesterreich(n);
+  EXPECT_EQ(n.KurzeTage[0], "So");
+  EXPECT_EQ(n.KurzeTage[2], "Di");
+  EXPECT_EQ(n.KurzeMonate[0], "J\xC3\xA4n");
+  EXPECT_EQ(n.KurzeMonate[2], "M\xC3\xA4r");
+  EXPECT_EQ(n.LangeMonate[0], "J\xC3\xA4nner");
+}
+
+TEST(BasisUtils, Utf8ZaehltZeichen) {
+  EXPECT_EQ(Utf8Laenge("\xC3\x96l 2"), 4u);
+  EXPECT_EQ(Utf8Teil("\xC3\x96l 2", 1, 2), "l ");
+  EXPECT_EQ(Utf8Reparieren("a\xC3"), "a\xEF\xBF\xBD");
+  EXPECT_EQ(Cp1252ZuUtf8("\x80\xE4"), "\xE2\x82\xAC\xC3\xA4");
+  EXPECT_EQ(Trim(" \t x \r\n"), "x");
+  EXPECT_EQ(StrToIntDef("12a", 5), 5);
+  EXPECT_EQ(StrToIntDef("99999999999", 5), 5);
+  EXPECT_EQ(StrToIntDef("0xFF000008", 0), -16777208);
+}
+
+TEST(BasisUtils, NamenVergleichOhneGrossKlein) {
+  VergleichsLocaleSetzen("de_DE");
+  EXPECT_EQ(NamenVergleichen("\xC3\xB6sterreich", "Polen"), -1);
+  EXPECT_EQ(NamenVergleichen("abc", "ABC"), 0);
+  EXPECT_TRUE(NamenGleich("Stra\xC3\x9F" "e", "STRASSE"));
+  EXPECT_EQ(Kleinschreibung("\xC3\x84RGER"), "\xC3\xA4rger");
+  VergleichsLocaleSetzen("");
+}
+
+TEST(Plattform, StartenUndWarten) {
+  int rc = 0;
+  EXPECT_FALSE(StartProgramAndWait("", rc, "/bin/false", {}, "", true, 5000));
+  EXPECT_EQ(rc, 1);
+  EXPECT_TRUE(StartProgramAndWait("", rc, "/bin/true", {}, "", true, 5000));
+  EXPECT_EQ(rc, 0);
+  EXPECT_FALSE(StartProgramAndWait("", rc, "/gibt/es/nicht", {}, "", true, 5000));
+  EXPECT_NE(rc, 0);
+  int aufrufe = 0;
+  EXPECT_FALSE(StartProgramAndWait("", rc, "/bin/sleep", {"5"}, "", true, 100, [&] { ++aufrufe; }));
+  EXPECT_GT(aufrufe, 0);
+}
+
+TEST(Plattform, SicheresSchreibenUndTempOrdner) {
+  TTempOrdner ordner;
+  const std::string ziel = ordner.Schreiben("d.bin", "alt");
+  std::string fehler;
+  ASSERT_TRUE(DateiSicherSchreiben(ziel, "neu", fehler));
+  EXPECT_EQ(TTempOrdner::Lesen(ziel), "neu");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
+  const std::string temp = GetTempDirectory();
+  ASSERT_FALSE(temp.empty());
+  struct stat st{};
+  ASSERT_EQ(stat(temp.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
