@@ -1,0 +1,11 @@
+#include "foundation/ui/WarteSchritt.h"
+
+#include <wx/app.h>
+
+std::function<void()> FensterWarteSchritt() {
+  return [] {
+    if (!wxTheApp) return;
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+  };
+}
