@@ -1,0 +1,15 @@
+#include "shell/Adressen.h"
+
+#ifndef OV_HOMEPAGE_URL
+#define OV_HOMEPAGE_URL "https://www.example.invalid/"
+#endif
+#ifndef OV_SUPPORT_MAIL
+#define OV_SUPPORT_MAIL "support@example.invalid"
+#endif
+#ifndef OV_SPENDEN_URL
+#define OV_SPENDEN_URL "https://www.example.invalid/donate"
+#endif
+
+std::string HomepageAdresse() { return OV_HOMEPAGE_URL; }
+std::string SupportMailAdresse() { return OV_SUPPORT_MAIL; }
+std::string SpendenAdresse() { return OV_SPENDEN_URL; }
