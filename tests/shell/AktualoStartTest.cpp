@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "foundation/SpracheC.h"
+#include "shell/AktualoStartC.h"
+#include "tests/fakes/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+TEST(AktualoStart, KonfigurationszeilenUndParameter) {
+  TSchrift s;
+  s.Name = "Verdana";
+  s.Groesse = 14;
+  s.Fett = true;
+  s.Farbe = 255;
+  const auto zeilen = AktualoKonfigZeilen("/opt/ordvane/Ordvane", s, 65535, "EN");
+  ASSERT_EQ(zeilen.size(), 8u);
+  EXPECT_EQ(zeilen[0], "Ordvane V1.0.0 (Beta 3)");
+  EXPECT_EQ(zeilen[1], "Ordvane V1.0.0 (Beta 3)");
+  EXPECT_EQ(zeilen[2], "/opt/ordvane/Ordvane");
+  EXPECT_EQ(zeilen[3], "Ordvane");
+  EXPECT_EQ(zeilen[4], "14 Verdana");
+  EXPECT_EQ(zeilen[5], "1 255 65535");
+  EXPECT_EQ(zeilen[6], "EN");
+  EXPECT_EQ(zeilen[7], "/l:EN");
+  EXPECT_EQ(AktualoParameter("EN"), (std::vector<std::string>{"Ordvane.cfg", "/l:en"}));
+  const auto fr = AktualoKonfigZeilen("/p", TSchrift(), 0xFFFFFF, "fr");
+  EXPECT_EQ(fr[5], "0 -16777208 16777215");
+  EXPECT_EQ(fr[6], "DE");
+  EXPECT_EQ(fr[7], "/l:fr");
+  EXPECT_EQ(AktualoParameter("fr"), (std::vector<std::string>{"Ordvane.cfg", "/l:de"}));
+}
+
+TEST(AktualoStart, SchreibtDateiUndStartetMitParameterliste) {
+  TTempOrdner tmp;
+  const std::string programm = (tmp.Pfad() / "prog mit blank").string();
+  const std::string ausgabe = tmp.Datei("aufruf.txt");
+  std::string fehler;
+  const std::string konfig = tmp.Schreiben("privat/Ordvane.cfg", "alt");
+  fs::permissions(konfig, fs::perms::owner_read);  // a read-only leftover of an earlier run
+
+  EXPECT_FALSE(UpdaterStarten(programm, programm + "/Ordvane", konfig, TSchrift(), 0xFFFFFF, "de", fehler));
+  EXPECT_NE(fehler.find("Aktualo"), std::string::npos);
+  EXPECT_EQ(TTempOrdner::Lesen(konfig), "alt");  // nothing written when the updater is missing
+
+  const std::string skript = tmp.Schreiben("prog mit blank/Aktualo",
+      "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$#\" \"$@\" > '" + ausgabe + ".tmp' && mv '" + ausgabe + ".tmp' '" + ausgabe + "'\n");
+  fs::permissions(skript, fs::perms::owner_all);
+  ASSERT_TRUE(UpdaterStarten(programm, programm + "/Ordvane", konfig, TSchrift(), 0xFFFFFF, "EN", fehler)) << fehler;
+  const std::string inhalt = TTempOrdner::Lesen(konfig);
+  EXPECT_EQ(inhalt.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(inhalt.substr(3), "Ordvane V1.0.0 (Beta 3)\r\nOrdvane V1.0.0 (Beta 3)\r\n" + programm +
+                                  "/Ordvane\r\nOrdvane\r\n12 Arial\r\n0 -16777208 16777215\r\nEN\r\n/l:EN\r\n");
+  for (int i = 0; i < 200 && !fs::exists(ausgabe); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(TTempOrdner::Lesen(ausgabe), programm + "\n2\nOrdvane.cfg\n/l:en\n");
+}

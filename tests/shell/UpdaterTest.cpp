@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "foundation/IniDatei.h"
+#include "shell/BasisUpdaterC.h"
+#include "shell/ZeitC.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fakes/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+TEST(Version, LesenUndVergleichen) {
+  TVersion v;
+  EXPECT_TRUE(v.TrySetData(" 1 . 2 . 3 . 4 "));
+  EXPECT_EQ(v.ToString(), "1.2.3.4");
+  for (const char* falsch : {"1.0.0", "1.0.0.70000", "1.0.0.4.5", "1..0.4", "a.b.c.d", "", "1.0.0.-1", "1.0.0.4."}) {
+    TVersion w;
+    w.TrySetData("9.9.9.9");
+    EXPECT_FALSE(w.TrySetData(falsch)) << falsch;
+    EXPECT_EQ(w.ToString(), "0.0.0.0");
+  }
+  TVersion a, b;
+  a.SetData("1.0.0.3");
+  b.SetData("1.0.0.4");
+  EXPECT_EQ(a.CompareTo(&b), -1);
+  EXPECT_EQ(b.CompareTo(&a), 1);
+  EXPECT_EQ(a.CompareTo(&a), 0);
+  EXPECT_EQ(a.CompareTo(nullptr), 0);
+  b.SetData("0.9.9.9");
+  EXPECT_EQ(a.CompareTo(&b), 1);
+}
+
+TEST(Updater, FaelligkeitNachModusUndGespeicherteZeit) {
+  TTempOrdner tmp;
+  const double heute = ZeitZusammensetzen({2025, 6, 10, 12, 0, 0, 0});
+  TFesteUhr uhr(heute);
+  const std::string ini = tmp.Schreiben("Ordvane.ini", "");
+  struct Fall {
+    int Modus;
+    std::string Letzte;
+    bool Faellig;
+  };
+  const Fall faelle[] = {
+      {0, "20250610110000", true},  {1, "20250610010000", false}, {1, "20250609235900", true},
+      {1, "", true},                {2, "20250603144000", false}, {2, "20250603120000", true},
+      {2, "20250611120000", true},  {3, "", false},               {1, "20251310010000", true},
+  };
+  for (const auto& f : faelle) {
+    tmp.Schreiben("Ordvane.ini", "[Updater]\r\nCheckMode=" + std::to_string(f.Modus) +
+                                     "\r\nLastSuccessfulCheck=" + f.Letzte + "\r\n");
+    TUpdater u("Ordvane", "", ucmEveryStart);
+    u.UseIniStorage(ini);
+    EXPECT_EQ(u.CheckMode(), f.Modus);
+    EXPECT_EQ(u.IsUpdateCheckDue(), f.Faellig) << f.Modus << " " << f.Letzte;
+  }
+  tmp.Schreiben("Ordvane.ini", "[Updater]\r\nCheckMode=7\r\n[Andere]\r\nX=1\r\n");
+  TUpdater u("Ordvane", "", ucmDaily);
+  u.UseIniStorage(ini);
+  EXPECT_EQ(u.CheckMode(), ucmDaily);
+  EXPECT_EQ(u.VersionUrl(), UpdateBasisUrl() + "Ordvane/Ordvane.ver");
+  u.SetCheckMode(ucmWeekly);
+  const TIniDatei gelesen(ini);
+  EXPECT_EQ(gelesen.ReadInteger("Updater", "CheckMode", -1), 2);
+  EXPECT_EQ(gelesen.ReadString("Andere", "X", ""), "1");
+}
+
+namespace {
+// A local HTTPS server with a certificate authority made for this test run.
+class HttpsServer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Tmp = new TTempOrdner;
+    const std::string d = Tmp->Pfad().string();
+    const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    const std::string befehle =
+        "cd '" + d + "' && printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "
+        "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung' && "
+        "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
+        "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=127.0.0.1' && "
+        "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
+    ASSERT_EQ(std::system(("(" + befehle + ") >/dev/null 2>&1").c_str()), 0);
+    const std::string skript = std::string(std::getenv("OV_TESTDATEN")) + "/https_testserver.py";
+    Pid = fork();
+    if (Pid == 0) {
+      execl("/usr/bin/python3", "python3", skript.c_str(), (d + "/srv.pem").c_str(), (d + "/srv.key").c_str(),
+            (d + "/port").c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && !fs::exists(d + "/port"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Port = TTempOrdner::Lesen(d + "/port");
+    ASSERT_FALSE(Port.empty());
+  }
+  static void TearDownTestSuite() {
+    if (Pid > 0) {
+      kill(Pid, SIGKILL);
+      waitpid(Pid, nullptr, 0);
+    }
+    delete Tmp;
+  }
+
+  // A check against base; the running program counts as 1.0.0.3.
+  static TUpdateType Pruefen(const std::string& basis, std::string ca = "ca.pem", long gesamtMs = 10000,
+                             TUpdater** behalten = nullptr) {
+    auto* u = new TUpdater("Ordvane", "", ucmEveryStart, basis);
+    TVersion v;
+    v.SetData("1.0.0.3");
+    u->SetCurrentVersion(v);
+    u->HttpOptionen().CaDatei = (Tmp->Pfad() / ca).string();
+    u->HttpOptionen().GesamtMs = gesamtMs;
+    u->CheckForUpdates();
+    u->WaitFor();
+    const TUpdateType t = u->Status();
+    if (behalten) *behalten = u; else delete u;
+    return t;
+  }
+  static std::string Basis(const std::string& pfad) { return "https://127.0.0.1:" + Port + "/" + pfad + "/"; }
+
+  static inline TTempOrdner* Tmp = nullptr;
+  static inline pid_t Pid = -1;
+  static inline std::string Port;
+};
+}  // namespace
+
+TEST_F(HttpsServer, NeuereGleicheUndAeltereVersion) {
+  TFesteUhr uhr(ZeitZusammensetzen({2025, 6, 10, 12, 0, 0, 0}));
+  TUpdater* u = nullptr;
+  EXPECT_EQ(Pruefen(Basis("v/1.0.0.4"), "ca.pem", 10000, &u), utUpgrade);
+  EXPECT_EQ(u->NewVersion().ToString(), "1.0.0.4");
+  EXPECT_DOUBLE_EQ(u->LastSuccessfulCheck(), uhr.JetztWert);
+  delete u;
+  EXPECT_EQ(Pruefen(Basis("v/1.0.0.3")), utNone);
+  EXPECT_EQ(Pruefen(Basis("v/1.0.0.2")), utDowngrade);
+  EXPECT_EQ(Pruefen(Basis("v/0.0.0.0")), utError);
+  EXPECT_EQ(Pruefen(Basis("v/1.0.0")), utError);
+}
+
+TEST_F(HttpsServer, UnsichereOderFalscheAntwortenGebenKeinUpdate) {
+  TTempOrdner ini;
+  const std::string pfad = ini.Schreiben("Ordvane.ini", "[Updater]\r\nLastSuccessfulCheck=20200101000000\r\n");
+  const std::string faelle[][2] = {
+      {"http://127.0.0.1:" + Port + "/v/9.9.9.9/", "ca.pem"},  // plain HTTP
+      {Basis("v/9.9.9.9"), "fremd.pem"},                      // certificate of an unknown authority
+      {"https://localhost:" + Port + "/v/9.9.9.9/", "ca.pem"},  // name does not match the certificate
+      {Basis("umleitung"), "ca.pem"},
+      {Basis("fehlt"), "ca.pem"},
+      {Basis("riesig"), "ca.pem"},
+  };
+  for (const auto& f : faelle) {
+    TUpdater u("Ordvane", "", ucmEveryStart, f[0]);
+    u.UseIniStorage(pfad);
+    u.HttpOptionen().CaDatei = (Tmp->Pfad() / f[1]).string();
+    u.CheckForUpdates();
+    u.WaitFor();
+    EXPECT_EQ(u.Status(), utError) << f[0];
+    EXPECT_FALSE(u.Checking());
+    EXPECT_GT(u.LastCheck(), 0);
+    EXPECT_EQ(TIniDatei(pfad).ReadString("Updater", "LastSuccessfulCheck", ""), "20200101000000");
+  }
+}
+
+TEST_F(HttpsServer, StockenderServerEndetUndBeendenWartetNichtEwig) {
+  EXPECT_EQ(Pruefen(Basis("stockt"), "ca.pem", 1500), utError);
+  // Closing while a check hangs: Shutdown cancels the request instead of waiting for the server.
+  auto* u = new TUpdater("Ordvane", "", ucmEveryStart, Basis("stockt"));
+  u->HttpOptionen().CaDatei = (Tmp->Pfad() / "ca.pem").string();
+  u->CheckForUpdates();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(u->Checking());
+  u->Shutdown();
+  EXPECT_FALSE(u->Checking());
+  u->CheckForUpdates();  // no new check after shutdown
+  EXPECT_FALSE(u->Checking());
+  delete u;
+}
