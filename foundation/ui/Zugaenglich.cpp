@@ -1,0 +1,119 @@
+#include "foundation/ui/Zugaenglich.h"
+
+#include <wx/dataview.h>
+
+#include <unordered_map>
+
+#include "foundation/BasisUtils.h"
+
+#if defined(__WXGTK__)
+#include <gtk/gtk.h>
+#elif defined(__WXMSW__) && wxUSE_ACCESSIBILITY
+#include <wx/access.h>
+#endif
+
+namespace {
+
+// The names set here, so that the base window and tests can read them back; an entry goes when
+// its control is destroyed.
+std::unordered_map<wxWindow*, wxString>& Namen() {
+  static std::unordered_map<wxWindow*, wxString> namen;
+  return namen;
+}
+
+wxString OhneUndZeichen(const wxString& text) {
+  return wxString::FromUTF8(UndZeichenEntfernen(text.utf8_string()));
+}
+
+#if defined(__WXGTK__)
+// The widget that takes the focus: the tree view of a table, the text view of a memo, the entry
+// of an editable combo box; otherwise the control's own widget.
+GtkWidget* FokusWidget(wxWindow* control) {
+  if (auto* tabelle = dynamic_cast<wxDataViewCtrl*>(control)) return tabelle->GtkGetTreeView();
+  GtkWidget* w = control->GetConnectWidget();
+  if (w && GTK_IS_SCROLLED_WINDOW(w)) {
+    GtkWidget* kind = gtk_bin_get_child(GTK_BIN(w));
+    if (kind) w = kind;
+  }
+  if (w && GTK_IS_COMBO_BOX(w) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(w))) {
+    GtkWidget* eingabe = gtk_bin_get_child(GTK_BIN(w));
+    if (eingabe) w = eingabe;
+  }
+  return w;
+}
+
+void AtkNameSetzen(GtkWidget* w, const wxString& name) {
+  if (!w) return;
+  if (AtkObject* atk = gtk_widget_get_accessible(w)) atk_object_set_name(atk, name.utf8_str());
+}
+#elif defined(__WXMSW__) && wxUSE_ACCESSIBILITY
+class TNamensZugang : public wxWindowAccessible {
+ public:
+  TNamensZugang(wxWindow* w, const wxString& name) : wxWindowAccessible(w), FName(name) {}
+  wxAccStatus GetName(int childId, wxString* name) override {
+    if (childId != wxACC_SELF) return wxWindowAccessible::GetName(childId, name);
+    *name = FName;
+    return wxACC_OK;
+  }
+
+ private:
+  wxString FName;
+};
+#endif
+
+}  // namespace
+
+void ZugaenglichenNamenSetzen(wxWindow* control, const wxString& name) {
+  if (!control) return;
+  const wxString text = OhneUndZeichen(name);
+  auto& namen = Namen();
+  if (namen.find(control) == namen.end()) {
+    control->Bind(wxEVT_DESTROY, [control](wxWindowDestroyEvent& ev) {
+      if (ev.GetEventObject() == control) Namen().erase(control);
+      ev.Skip();
+    });
+  }
+  namen[control] = text;
+#if defined(__WXGTK__)
+  GtkWidget* fokus = FokusWidget(control);
+  AtkNameSetzen(fokus, text);
+  GtkWidget* aussen = static_cast<GtkWidget*>(control->GetHandle());
+  if (aussen && aussen != fokus) AtkNameSetzen(aussen, text);
+#elif defined(__WXMSW__) && wxUSE_ACCESSIBILITY
+  control->SetAccessible(new TNamensZugang(control, text));
+#endif
+}
+
+void ZugaenglichBeschriften(wxWindow* control, wxStaticText* label) {
+  if (!control || !label) return;
+  ZugaenglichenNamenSetzen(control, label->GetLabel());
+#if defined(__WXGTK__)
+  GtkWidget* fokus = FokusWidget(control);
+  GtkWidget* beschriftung = static_cast<GtkWidget*>(label->GetHandle());
+  if (!fokus || !beschriftung || !GTK_IS_LABEL(beschriftung)) return;
+  AtkObject* atkControl = gtk_widget_get_accessible(fokus);
+  AtkObject* atkLabel = gtk_widget_get_accessible(beschriftung);
+  if (atkControl && atkLabel) {
+    atk_object_add_relationship(atkControl, ATK_RELATION_LABELLED_BY, atkLabel);
+    atk_object_add_relationship(atkLabel, ATK_RELATION_LABEL_FOR, atkControl);
+  }
+  gtk_label_set_mnemonic_widget(GTK_LABEL(beschriftung), fokus);
+#endif
+}
+
+wxStaticText* BeschriftungVon(wxWindow* control) {
+  if (!control || !control->GetParent()) return nullptr;
+  const wxWindowList& geschwister = control->GetParent()->GetChildren();
+  wxWindow* vorher = nullptr;
+  for (wxWindow* w : geschwister) {
+    if (w == control) return dynamic_cast<wxStaticText*>(vorher);
+    vorher = w;
+  }
+  return nullptr;
+}
+
+wxString ZugaenglicherName(wxWindow* control) {
+  if (!control) return {};
+  const auto it = Namen().find(control);
+  return it == Namen().end() ? wxString() : it->second;
+}

@@ -1,0 +1,161 @@
+// The window base: set-up steps, names for screen readers, help key, catch boundary, fonts.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/wx.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "foundation/ui/BasisFenster.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fenster/FensterTest.h"
+
+using namespace fenstertest;
+
+namespace {
+
+class TProbeDialog : public TBasisDialog {
+ public:
+  explicit TProbeDialog(std::vector<std::string>& schritte) : TBasisDialog(nullptr, "Probe", 7), FSchritte(schritte) {
+    FLabel = new wxStaticText(this, wxID_ANY, "&Name");
+    FName = new wxTextCtrl(this, wxID_ANY);
+    FOhne = new wxTextCtrl(this, wxID_ANY);
+    FKnopf = new wxButton(this, wxID_ANY, "&Fehler");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* w : {static_cast<wxWindow*>(FLabel), static_cast<wxWindow*>(FName),
+                        static_cast<wxWindow*>(FOhne), static_cast<wxWindow*>(FKnopf)})
+      sizer->Add(w, 0, wxEXPAND | wxALL, 4);
+    SetSizer(sizer);
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw std::runtime_error("Die Halle ist voll."); }, FKnopf->GetId());
+  }
+  wxStaticText* FLabel;
+  wxTextCtrl* FName;
+  wxTextCtrl* FOhne;
+  wxButton* FKnopf;
+
+ protected:
+  void CaptionZuweisen() override { FSchritte.push_back("Caption"); }
+  void FensterEinrichten() override {
+    FSchritte.push_back("Fenster");
+    TBasisDialog::FensterEinrichten();
+  }
+  void SchalterEinrichten() override {
+    FSchritte.push_back("Schalter");
+    GetSizer()->SetSizeHints(this);
+  }
+  void SchriftartZuweisen() override {
+    FSchritte.push_back("Schrift");
+    TBasisDialog::SchriftartZuweisen();
+  }
+
+ private:
+  std::vector<std::string>& FSchritte;
+};
+
+class TProbeRahmen : public TBasisRahmen {
+ public:
+  TProbeRahmen() : TBasisRahmen(nullptr, "Rahmen", 0) { FFeld = new wxTextCtrl(this, wxID_ANY); }
+  wxTextCtrl* FFeld;
+};
+
+struct TMerkHilfe : IHilfe {
+  std::vector<int> Themen;
+  void Oeffnen(int thema) override { Themen.push_back(thema); }
+};
+
+std::string AtkName(GtkWidget* w) {
+  const char* name = atk_object_get_name(gtk_widget_get_accessible(w));
+  return name ? name : "";
+}
+
+}  // namespace
+
+TEST(BasisFenster, OhneTitelGibtEsKeinFenster) {
+  struct TOhneTitel : TBasisRahmen {
+    TOhneTitel() : TBasisRahmen(nullptr, "", 0) {}
+  };
+  EXPECT_THROW({ new TOhneTitel(); }, std::invalid_argument);
+}
+
+TEST(BasisFenster, SchritteLaufenEinmalInDerFestenReihenfolge) {
+  std::vector<std::string> schritte;
+  auto* dlg = new TProbeDialog(schritte);
+  EXPECT_TRUE(schritte.empty());
+  ZeigenUndAktivieren(dlg);
+  dlg->Hide();
+  dlg->Show();
+  EXPECT_EQ(schritte, (std::vector<std::string>{"Caption", "Fenster", "Schalter", "Schrift"}));
+  dlg->Destroy();
+  Warten();
+}
+
+TEST(BasisFenster, BeschriftungBenenntDasFeldUndSchriftUndFarbeGelten) {
+  AktSchriftZuruecksetzen();
+  AktFont().Groesse = 17;
+  AktBackColor() = 0x00336699u;
+  std::vector<std::string> schritte;
+  auto* dlg = new TProbeDialog(schritte);
+  ZeigenUndAktivieren(dlg);
+  EXPECT_EQ(ZugaenglicherName(dlg->FName), "Name");
+  EXPECT_EQ(AtkName(dlg->FName->GetConnectWidget()), "Name");
+  EXPECT_TRUE(ZugaenglicherName(dlg->FOhne).IsEmpty());  // no label directly before it
+  EXPECT_TRUE(HatTextPopup(dlg->FName));
+  EXPECT_EQ(dlg->FName->GetFont().GetPointSize(), 17);
+  EXPECT_EQ(dlg->FName->GetBackgroundColour(), wxColour(0x99, 0x66, 0x33));
+  EXPECT_EQ(dlg->FKnopf->GetFont().GetPointSize(), 17);
+  EXPECT_NE(dlg->FKnopf->GetBackgroundColour(), wxColour(0x99, 0x66, 0x33));
+  // The label's Alt key reaches its field; Tab follows the order of creation.
+  ASSERT_TRUE(Fokussieren(dlg->FKnopf));
+  Taste('N', wxMOD_ALT);
+  EXPECT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == dlg->FName; }));
+  Taste(WXK_TAB);
+  EXPECT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == dlg->FOhne; }));
+  dlg->Destroy();
+  Warten();
+  AktSchriftZuruecksetzen();
+}
+
+TEST(BasisFenster, FehlerImHandlerWirdGemeldetStattDasProgrammZuBeenden) {
+  TFakeMeldungen meldungen;
+  std::vector<std::string> schritte;
+  auto* dlg = new TProbeDialog(schritte);
+  ZeigenUndAktivieren(dlg);
+  ASSERT_TRUE(Fokussieren(dlg->FKnopf));
+  Taste(WXK_SPACE);
+  ASSERT_TRUE(WartenBis([&] { return !meldungen.Meldungen.empty(); }));
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Die Halle ist voll.");
+  EXPECT_EQ(meldungen.Meldungen[0].Art, TMeldungArt::Fehler);
+  // A handler on a control is covered through Abgesichert.
+  dlg->FName->Bind(wxEVT_TEXT, Abgesichert([](wxCommandEvent&) { throw std::runtime_error("Ungültig"); }));
+  dlg->FName->ChangeValue("x");
+  dlg->FName->SetValue("y");
+  ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+  EXPECT_EQ(meldungen.Meldungen[1].Text, "Ungültig");
+  dlg->Destroy();
+  Warten();
+}
+
+TEST(BasisFenster, F1OeffnetDasThemaDesFensters) {
+  TMerkHilfe hilfe;
+  HilfeSetzen(&hilfe);
+  std::vector<std::string> schritte;
+  auto* dlg = new TProbeDialog(schritte);
+  ZeigenUndAktivieren(dlg);
+  ASSERT_TRUE(Fokussieren(dlg->FName));
+  Taste(WXK_F1);
+  Taste(WXK_F1, wxMOD_CONTROL);
+  HilfeShortcutSetzen(dlg, 40);  // no topic of the help: the start page
+  Taste(WXK_F1);
+  WartenBis([&] { return hilfe.Themen.size() >= 2; });
+  EXPECT_EQ(hilfe.Themen, (std::vector<int>{7, 1}));
+  dlg->Destroy();
+  auto* rahmen = new TProbeRahmen();
+  ZeigenUndAktivieren(rahmen);
+  ASSERT_TRUE(Fokussieren(rahmen->FFeld));
+  Taste(WXK_F1);
+  WartenBis([&] { return hilfe.Themen.size() >= 3; });
+  EXPECT_EQ(hilfe.Themen, (std::vector<int>{7, 1, 1}));
+  rahmen->Destroy();
+  Warten();
+  HilfeSetzen(nullptr);
+}
