@@ -198,8 +198,17 @@ int gFokusAnsagen = -1;  // -1: the platform's default
 }  // namespace
 
 bool TolkGlobalLaden() {
-  if (gEingesetzt) return true;
   if (gSpracheAus) return false;
+  if (gEingesetzt) {
+    if (gEingesetzt->IsLoaded()) return true;
+    try {
+      gEingesetzt->Load();
+      return true;
+    } catch (...) {
+      gSpracheAus = true;
+      return false;
+    }
+  }
   if (gTolkInstanz) return true;
   try {
     auto instanz = std::make_unique<TTolkSRD>();
@@ -214,7 +223,10 @@ bool TolkGlobalLaden() {
 
 void TolkGlobalFreigeben() { gTolkInstanz.reset(); }
 
-void TolkInstanzSetzen(TTolkSRD* instanz) { gEingesetzt = instanz; }
+void TolkInstanzSetzen(TTolkSRD* instanz) {
+  gEingesetzt = instanz;
+  gSpracheAus = false;
+}
 
 void TolkOutput(const std::string& text) {
   const std::string s = Trim(UndZeichenEntfernen(text));

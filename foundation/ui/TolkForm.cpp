@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/TolkC.h"
+#include "foundation/ui/TolkInnererFokus.h"
 
 namespace {
 
@@ -110,12 +111,16 @@ void FokusAnsagen(wxWindow* control, TTolkFokusHandler handler) {
     return;
   }
   gAnsager[control] = TAnsager{wxWeakRef<wxWindow>(control), std::move(handler)};
-  control->Bind(wxEVT_SET_FOCUS, [control](wxFocusEvent& event) {
-    event.Skip();
+  auto ansagen = [control] {
     auto eintrag = gAnsager.find(control);
     if (eintrag == gAnsager.end() || eintrag->second.Fenster.get() != control) return;
     if (eintrag->second.Handler) eintrag->second.Handler(control);
+  };
+  control->Bind(wxEVT_SET_FOCUS, [ansagen](wxFocusEvent& event) {
+    event.Skip();
+    ansagen();
   });
+  InnerenFokusMelden(control, ansagen);
 }
 
 void Anbringen(wxWindow* fenster, const TTolkFokusHandler& editHandler, const TTolkFokusHandler& ansager) {
