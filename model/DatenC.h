@@ -379,7 +379,6 @@ class TDaten {
   const std::string& SpeicherFehlerText() const { return FSpeicherFehlerText; }
 
  private:
-  friend class TTurnierdateiLeser;
   std::string FLadeFehlerText;
   std::string FSpeicherFehlerText;
 };
