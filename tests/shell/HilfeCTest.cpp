@@ -1,0 +1,339 @@
+#include "shell/HilfeC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "foundation/Plattform.h"
+#include "foundation/SpracheC.h"
+#include "foundation/Utf8.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fakes/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+// A program folder with sources for "de" and a private work folder, both in one temp folder.
+class HilfeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SprachBasisOrdnerSetzen((Ordner.Pfad() / "prog").string());
+    Hilfe.OrdnerSetzen((Ordner.Pfad() / "nutzer").string(), (Ordner.Pfad() / "arbeit").string());
+    Hilfe.FSeiteOeffnen = [this](const std::string& p) {
+      Geoeffnet.push_back(p);
+      return true;
+    };
+  }
+  void TearDown() override {
+    SpracheLaden("de");
+    SprachBasisOrdnerSetzen("");
+  }
+
+  // Every topic gets a small page "# Seite N"; the fragments mark their place in the page.
+  void QuellenSchreiben(const std::string& code) {
+    const std::string q = "prog/Hilfetexte/" + code + "/";
+    for (int t = 1; t <= HilfeThemenAnzahl; ++t) {
+      std::string md = "# Seite " + std::to_string(t) + "\n\nText " + std::to_string(t) + ".\n";
+      if (t == 1) md = "# Start\n\n{inhalt}\nEnde.\n";
+      Ordner.Schreiben(q + Quelle(t), md);
+    }
+    Ordner.Schreiben(q + "_oben.html",
+                     "<html lang=\"{{LANG}}\"><title>{{TITLE}}</title><!-- {{DATE}} {{VERSION}} -->\n<body>\n");
+    Ordner.Schreiben(q + "_unten.html", "</body></html>\n");
+    Ordner.Schreiben(q + "_zurueck.html", "<p>ZURUECK</p>\n");
+    Ordner.Schreiben(q + "_copyright.html", "<footer>{{YEAR}} {{VERSION}}</footer>\n");
+    Ordner.Schreiben(q + "aussehen.css", "body { color: black; }\n");
+  }
+  static std::string Quelle(int t) {
+    const std::string s = HilfeSeitenName(t);
+    return s.substr(0, s.size() - 5) + ".md";
+  }
+  std::string Seite(const std::string& code, int t) const {
+    return TTempOrdner::Lesen(Ordner.Datei("prog/Sprachen/" + code + "/" + HilfeSeitenName(t)));
+  }
+  std::map<std::string, std::string> AlleAusgaben(const std::string& code) const {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(Ordner.Pfad() / "prog/Sprachen" / code))
+      r[e.path().filename().string()] = TTempOrdner::Lesen(e.path().string());
+    return r;
+  }
+
+  TTempOrdner Ordner;
+  THilfeSystem Hilfe;
+  TFakeMeldungen Meldungen;
+  TFesteUhr UhrFest{46000.75};  // 2025-12-09
+  std::vector<std::string> Geoeffnet;
+};
+
+TEST_F(HilfeTest, SeitenMitBomCrLfPlatzhalternUndInhalt) {
+  QuellenSchreiben("de");
+  // A setext heading gives an <h1> but no "# " title line: the contents list uses the file name.
+  Ordner.Schreiben("prog/Hilfetexte/de/Kurztasten.md", "Tasten\n======\n\nF1 hilft.\n");
+  Ordner.Schreiben("prog/Hilfetexte/de/Schnellstart.md", "  #   Los & <b>geht</b> *es* [x](y)  \n\nText.\n");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  EXPECT_EQ(Hilfe.FLetzterFehler, "");
+
+  const auto seiten = AlleAusgaben("de");
+  ASSERT_EQ(seiten.size(), 30u);
+  EXPECT_EQ(seiten.at("aussehen.css"), "body { color: black; }\n");
+  for (int t = 1; t <= HilfeThemenAnzahl; ++t) {
+    const std::string& s = seiten.at(HilfeSeitenName(t));
+    ASSERT_TRUE(BeginntMit(s, kBom)) << t;
+    EXPECT_EQ(s, ZeilenumbruecheCrLf(s)) << "only CR LF line ends in topic " << t;
+    EXPECT_EQ(s.find("{{"), std::string::npos) << t;
+    EXPECT_NE(s.find("<!-- 2025-12-09 V1.0.0 (Beta 3) -->"), std::string::npos) << t;
+    EXPECT_NE(s.find("<footer>2026 V1.0.0 (Beta 3)</footer>\r\n</body></html>\r\n"), std::string::npos) << t;
+    EXPECT_EQ(s.find("ZURUECK") != std::string::npos, t != 1) << t;
+    EXPECT_TRUE(BeginntMit(s, kBom + "<html lang=\"de\">")) << t;
+  }
+  EXPECT_NE(seiten.at("FensterHallen.html").find("<title>Seite 6</title>"), std::string::npos);
+  // The title in the head is escaped for HTML; in the contents list it is escaped for Markdown,
+  // so it shows as written and never becomes markup or a link.
+  const std::string& schnell = seiten.at("Schnellstart.html");
+  EXPECT_NE(schnell.find("<title>Los &amp; &lt;b&gt;geht&lt;/b&gt; *es* [x](y)</title>"), std::string::npos);
+
+  const std::string start = seiten.at("Ordvane-Hilfe.html");
+  EXPECT_EQ(start.find("{inhalt}"), std::string::npos);
+  EXPECT_EQ(start.find("<b>"), std::string::npos);
+  std::vector<std::string> links;
+  const std::regex link("<li><a href=\"([^\"]*)\">(.*?)</a></li>");
+  for (std::sregex_iterator it(start.begin(), start.end(), link), ende; it != ende; ++it)
+    links.push_back((*it)[1].str() + " " + (*it)[2].str());
+  ASSERT_EQ(links.size(), 28u);
+  EXPECT_EQ(links[0], "Schnellstart.html Los &amp; &lt;b&gt;geht&lt;/b&gt; *es* [x](y)");
+  EXPECT_EQ(links[1], "Kurztasten.html Kurztasten");
+  EXPECT_EQ(links[2], "FensterHauptfenster.html Seite 4");
+  EXPECT_EQ(links[27], "Impressum.html Seite 29");
+  EXPECT_NE(start.find("<p>Ende.</p>"), std::string::npos);
+
+  // The work folder is gone afterwards.
+  EXPECT_TRUE(fs::is_empty(Ordner.Pfad() / "arbeit"));
+}
+
+TEST_F(HilfeTest, RohesHtmlWirdNieZuMarkup) {
+  QuellenSchreiben("de");
+  Ordner.Schreiben("prog/Hilfetexte/de/Impressum.md",
+                   "# Impressum\n\n<script>alert(1)</script>\n\nText <img src=x onerror=alert(2)> und "
+                   "<a href=\"http://x\">a</a>.\n\n[klick](javascript:alert(3)) "
+                   "[lokal](file:///etc/passwd) ![b](data:text/html,x)\n\n<div onclick=\"y\">\nblock\n</div>\n");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  const std::string s = AsciiKlein(Seite("de", 29));
+  for (const char* verboten : {"<script", "<img src=x", "<a href=\"http://x", "javascript:", "file:", "data:", "<div",
+                               "onerror", "onclick"})
+    EXPECT_EQ(s.find(verboten), std::string::npos) << verboten;
+  EXPECT_NE(s.find("<h1>impressum</h1>"), std::string::npos);
+}
+
+TEST_F(HilfeTest, FehlerLassenAlteSeitenByteGleich) {
+  QuellenSchreiben("de");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  const auto vorher = AlleAusgaben("de");
+  const std::string q = "prog/Hilfetexte/de/";
+  // Each later generation would change every page (new date), so unchanged bytes prove nothing was written.
+  UhrFest.JetztWert += 1;
+
+  struct TFall {
+    const char* Name;
+    std::function<void()> Kaputt;
+    std::function<void()> Heil;
+    std::string Fehler;
+  };
+  const std::string pfad = Ordner.Datei(q + "Kurztasten.md");
+  const std::string inhalt = TTempOrdner::Lesen(pfad);
+  const std::string css = Ordner.Datei(q + "aussehen.css");
+  const std::string unten = Ordner.Datei(q + "_unten.html");
+  const TFall faelle[] = {
+      {"fehlende Quelle", [&] { fs::remove(pfad); }, [&] { Ordner.Schreiben(q + "Kurztasten.md", inhalt); },
+       "Die Hilfetextdatei \"" + pfad + "\" fehlt."},
+      {"Inhalt ohne Ueberschrift", [&] { Ordner.Schreiben(q + "Kurztasten.md", "Nur Text.\n## Zwei\n"); },
+       [&] { Ordner.Schreiben(q + "Kurztasten.md", inhalt); },
+       "Der Inhalt der Hilfetextdatei \"" + pfad + "\" konnte nicht in HTML umgewandelt werden."},
+      {"fehlendes Stylesheet", [&] { fs::remove(css); }, [&] { Ordner.Schreiben(q + "aussehen.css", "x"); },
+       "Die Hilfetextdatei \"" + css + "\" fehlt."},
+      {"fehlendes Fragment", [&] { fs::remove(unten); }, [&] { Ordner.Schreiben(q + "_unten.html", "u"); },
+       "Die Hilfetextdatei \"" + unten + "\" fehlt."},
+  };
+  for (const auto& f : faelle) {
+    f.Kaputt();
+    EXPECT_FALSE(Hilfe.HtmlDateienErzeugen()) << f.Name;
+    EXPECT_EQ(Hilfe.FLetzterFehler, f.Fehler) << f.Name;
+    EXPECT_EQ(AlleAusgaben("de"), vorher) << f.Name;
+    EXPECT_TRUE(fs::is_empty(Ordner.Pfad() / "arbeit")) << f.Name;
+    f.Heil();
+  }
+  // An empty source is no failure: an empty page.
+  Ordner.Schreiben(q + "Kurztasten.md", " \n");
+  EXPECT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  EXPECT_NE(AlleAusgaben("de"), vorher);
+
+  // The start-up wrapper turns the failure into the warning text.
+  fs::remove(pfad);
+  SprachBasisOrdnerSetzen((Ordner.Pfad() / "prog").string());
+  HilfeInstanzFreigeben();
+  std::string warnung;
+  HilfeInstanzErzeugen();
+  HilfeInstanz->OrdnerSetzen((Ordner.Pfad() / "nutzer").string(), (Ordner.Pfad() / "arbeit").string());
+  EXPECT_FALSE(HilfeErzeugen(warnung));
+  EXPECT_EQ(warnung, "Die HTML-Hilfe konnte nicht neu erstellt werden:\r\nDie Hilfetextdatei \"" + pfad +
+                         "\" fehlt.\r\n\r\nVorhandene Hilfedateien werden weiter verwendet.");
+  HilfeInstanzFreigeben();
+}
+
+TEST_F(HilfeTest, SprachenOrdnerUndArbeitsordner) {
+  QuellenSchreiben("de");
+  QuellenSchreiben("fr");
+  // Without a start page a folder is no help language; an invalid name is never one.
+  Ordner.Schreiben("prog/Hilfetexte/en/Kurztasten.md", "# Keys\n");
+  Ordner.Schreiben("prog/Hilfetexte/x y/Ordvane-Hilfe.md", "# X\n");
+  // Leftovers of earlier versions are removed; a link among them is removed as a link only.
+  Ordner.Schreiben("prog/Sprachen/.__Hilfe_alt/a.html", "alt");
+  Ordner.Schreiben("draussen/bleibt.txt", "bleibt");
+  // A stale work folder of this process holding a link to a folder outside.
+  const std::string arbeit = "arbeit/Hilfe_" + std::to_string(ProzessId()) + "_de";
+  Ordner.Schreiben(arbeit + "/x.txt", "x");
+  fs::create_directory_symlink(Ordner.Pfad() / "draussen", Ordner.Pfad() / arbeit / "link");
+  fs::create_directory_symlink(Ordner.Pfad() / "draussen", Ordner.Pfad() / "prog/Sprachen/.__hilfe_link");
+
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  EXPECT_TRUE(fs::exists(Ordner.Pfad() / "prog/Sprachen/fr/Ordvane-Hilfe.html"));
+  EXPECT_FALSE(fs::exists(Ordner.Pfad() / "prog/Sprachen/en"));
+  EXPECT_FALSE(fs::exists(Ordner.Pfad() / "prog/Sprachen/x y"));
+  EXPECT_FALSE(fs::exists(Ordner.Pfad() / "prog/Sprachen/.__Hilfe_alt"));
+  EXPECT_EQ(TTempOrdner::Lesen(Ordner.Datei("draussen/bleibt.txt")), "bleibt");
+  EXPECT_TRUE(fs::is_empty(Ordner.Pfad() / "arbeit"));
+
+  // A language whose sources lack a topic fails as a whole and keeps its old pages.
+  QuellenSchreiben("en");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen());
+  const auto alt = AlleAusgaben("en");
+  fs::remove(Ordner.Pfad() / "prog/Hilfetexte/en/Kurztasten.md");
+  UhrFest.JetztWert += 3;
+  EXPECT_FALSE(Hilfe.HtmlDateienErzeugen());
+  EXPECT_NE(Hilfe.FLetzterFehler.find("Kurztasten.md"), std::string::npos);
+  EXPECT_EQ(AlleAusgaben("en"), alt);
+}
+
+TEST_F(HilfeTest, OhneSchreibrechtImProgrammordnerInDenNutzerordner) {
+  QuellenSchreiben("de");
+  // "Sprachen" is a file: no folder beside the language file can be made.
+  Ordner.Schreiben("prog/Sprachen", "kein Ordner");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  const fs::path nutzer = Ordner.Pfad() / "nutzer/Sprachen/de";
+  EXPECT_TRUE(fs::exists(nutzer / "FensterSpielplan.html"));
+  EXPECT_TRUE(fs::exists(nutzer / "aussehen.css"));
+  EXPECT_EQ(Hilfe.AusgabeOrdner("de"), MitTrenner(nutzer.string()));
+  EXPECT_TRUE(Hilfe.Oeffnen(11));
+  EXPECT_EQ(Geoeffnet, std::vector<std::string>{(nutzer / "FensterSpielplan.html").string()});
+}
+
+TEST_F(HilfeTest, OeffnenMitRueckfall) {
+  QuellenSchreiben("de");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen());
+  const fs::path de = Ordner.Pfad() / "prog/Sprachen/de";
+  const fs::path en = Ordner.Pfad() / "prog/Sprachen/en";
+  Ordner.Schreiben("prog/Sprachen/en/Ordvane.lng", "[Language]\r\nCode=en\r\nName=English\r\nFileVersion=1\r\n");
+  ASSERT_TRUE(SpracheLaden("en"));
+  Ordner.Schreiben("prog/Sprachen/en/Ordvane-Hilfe.html", "start en");
+
+  struct TFall {
+    int Thema;
+    fs::path Erwartet;
+  };
+  const TFall faelle[] = {
+      {20, de / "FensterSicherungseinstellungen.html"},  // no English page: the German one
+      {0, en / "Ordvane-Hilfe.html"},                    // no topic: the start page
+      {30, en / "Ordvane-Hilfe.html"},
+      {-1, en / "Ordvane-Hilfe.html"},
+  };
+  for (const auto& f : faelle) {
+    Geoeffnet.clear();
+    EXPECT_TRUE(Hilfe.Oeffnen(f.Thema));
+    EXPECT_EQ(Geoeffnet, std::vector<std::string>{f.Erwartet.string()}) << f.Thema;
+  }
+  // German topic missing: the English start page comes before the German one.
+  fs::remove(de / "Impressum.html");
+  Geoeffnet.clear();
+  Hilfe.Oeffnen(29);
+  EXPECT_EQ(Geoeffnet, std::vector<std::string>{(en / "Ordvane-Hilfe.html").string()});
+
+  // No page at all: the message, nothing opened.
+  fs::remove_all(de);
+  fs::remove(en / "Ordvane-Hilfe.html");
+  Geoeffnet.clear();
+  EXPECT_FALSE(Hilfe.Oeffnen(3));
+  EXPECT_TRUE(Geoeffnet.empty());
+  ASSERT_EQ(Meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(Meldungen.Meldungen[0].Text, "Die Hilfe ist noch nicht vorhanden.");
+  EXPECT_EQ(Meldungen.Meldungen[0].Art, TMeldungArt::Information);
+}
+
+TEST(HilfeTaste, ThemaDerTasteF1) {
+  struct TFall {
+    int Kontext, Fenster;
+    bool Strg, Umschalt, Alt;
+    int Thema;
+  };
+  const TFall faelle[] = {
+      {20, 4, false, false, false, 20},  // the help number of the key wins
+      {0, 20, false, false, false, 20},  // else the active window's topic
+      {0, 0, false, false, false, 1},    // a window without topic: the start page
+      {0, -1, false, false, false, 1},   // no window at all
+      {30, 40, false, false, false, 1},
+      {0, 13, true, false, false, 0},  // Ctrl+F1, Shift+F1, Alt+F1 are not handled here
+      {0, 13, false, true, false, 0},
+      {5, 13, false, false, true, 0},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(HilfeTasteThema(f.Kontext, f.Fenster, f.Strg, f.Umschalt, f.Alt), f.Thema)
+        << f.Kontext << " " << f.Fenster;
+}
+
+// The German help as it ships: every page is generated, is valid HTML and says something.
+TEST(HilfeDeutsch, AusgelieferteQuellenErgebenGueltigeSeiten) {
+  const char* daten = std::getenv("OV_TESTDATEN");
+  ASSERT_NE(daten, nullptr);
+  const fs::path quellen = fs::path(daten) / ".." / ".." / "languages" / "Hilfetexte" / "de";
+  ASSERT_TRUE(fs::exists(quellen / "Ordvane-Hilfe.md"));
+  TTempOrdner ordner;
+  fs::create_directories(ordner.Pfad() / "prog/Hilfetexte");
+  fs::copy(quellen, ordner.Pfad() / "prog/Hilfetexte/de", fs::copy_options::recursive);
+  SprachBasisOrdnerSetzen((ordner.Pfad() / "prog").string());
+  TFesteUhr uhr;
+  THilfeSystem hilfe;
+  hilfe.OrdnerSetzen((ordner.Pfad() / "nutzer").string(), (ordner.Pfad() / "arbeit").string());
+  const bool ok = hilfe.HtmlDateienErzeugen();
+  SprachBasisOrdnerSetzen("");
+  ASSERT_TRUE(ok) << hilfe.FLetzterFehler;
+
+  const std::string start = TTempOrdner::Lesen(ordner.Datei("prog/Sprachen/de/Ordvane-Hilfe.html"));
+  for (int t = 1; t <= HilfeThemenAnzahl; ++t) {
+    const std::string pfad = ordner.Datei("prog/Sprachen/de/" + HilfeSeitenName(t));
+    const std::string seite = TTempOrdner::Lesen(pfad);
+    // tidy: 0 = no warnings and no errors.
+    const std::string befehl = "tidy -q -e -utf8 '" + pfad + "' 2>&1";
+    std::string ausgabe;
+    FILE* p = popen(befehl.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char puffer[512];
+    while (fgets(puffer, sizeof puffer, p)) ausgabe += puffer;
+    const int rc = pclose(p);
+    EXPECT_EQ(rc, 0) << HilfeSeitenName(t) << ":\n" << ausgabe;
+
+    // Real content: a heading, paragraphs, and a good amount of text once the markup is gone.
+    EXPECT_NE(seite.find("<h1>"), std::string::npos) << t;
+    const std::string text = std::regex_replace(seite, std::regex("<[^>]*>"), "");
+    EXPECT_GT(Utf8Laenge(text), t == 29 ? 300u : 1200u) << HilfeSeitenName(t);
+    if (t > 1) {
+      EXPECT_NE(start.find("href=\"" + HilfeSeitenName(t) + "\""), std::string::npos) << t;
+    }
+  }
+}
+
+}  // namespace
