@@ -19,13 +19,19 @@
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
+#include "shell/ProgrammStart.h"
 
 namespace fs = std::filesystem;
 
-const char* const HilfeVersionText = "V1.0.0 (Beta 3)";
 const char* const HilfeJahr = "2026";
 
-THilfeSystem* HilfeInstanz = nullptr;
+THilfeSystem* HilfeSystemInstanz = nullptr;
+
+std::string HilfeVersionText() {
+  const std::string titel = ProgrammTitel;
+  const std::string name = std::string(ProgrammName) + " ";
+  return BeginntMit(titel, name) ? titel.substr(name.size()) : titel;
+}
 
 namespace {
 
@@ -257,12 +263,8 @@ std::string THilfeSystem::ProgrammSprachOrdner(const std::string& code) const {
 }
 
 std::string THilfeSystem::NutzerSprachOrdner(const std::string& code) const {
-  std::string basis = FNutzerOrdner;
-  if (basis.empty()) {
-    const std::string a = AnwendungsdatenOrdner();
-    if (a.empty()) return {};
-    basis = MitTrenner(a) + "Ordvane";
-  }
+  const std::string basis = FNutzerOrdner.empty() ? EinstellungsOrdner() : FNutzerOrdner;
+  if (basis.empty()) return {};
   return Mit(fs::path(basis) / "Sprachen" / code);
 }
 
@@ -365,7 +367,7 @@ bool THilfeSystem::SpracheErzeugen(const std::string& quelle, const std::string&
       return false;
     }
   }
-  fuss = HilfePlatzhalterErsetzen(fuss, {{"{{YEAR}}", HilfeJahr}, {"{{VERSION}}", HilfeVersionText}});
+  fuss = HilfePlatzhalterErsetzen(fuss, {{"{{YEAR}}", HilfeJahr}, {"{{VERSION}}", HilfeVersionText()}});
 
   // Table of contents of the start page: topics 2..29 by their first headings.
   std::string inhalt;
@@ -397,7 +399,7 @@ bool THilfeSystem::SpracheErzeugen(const std::string& quelle, const std::string&
     std::string seite = HilfePlatzhalterErsetzen(oben, {{"{{LANG}}", HilfeHtmlMaskieren(code)},
                                                         {"{{TITLE}}", HilfeHtmlMaskieren(titel)},
                                                         {"{{DATE}}", heute},
-                                                        {"{{VERSION}}", HilfeVersionText}});
+                                                        {"{{VERSION}}", HilfeVersionText()}});
     seite += html;
     if (thema != HilfeThemaStart) seite += zurueck;
     seite += fuss;
@@ -455,33 +457,27 @@ bool THilfeSystem::Oeffnen(int thema) {
   return false;
 }
 
-void HilfeInstanzErzeugen() {
-  if (!HilfeInstanz) HilfeInstanz = new THilfeSystem();
+void HilfeSystemInstanzErzeugen() {
+  if (!HilfeSystemInstanz) HilfeSystemInstanz = new THilfeSystem();
 }
 
-void HilfeInstanzFreigeben() {
-  delete HilfeInstanz;
-  HilfeInstanz = nullptr;
+void HilfeSystemInstanzFreigeben() {
+  delete HilfeSystemInstanz;
+  HilfeSystemInstanz = nullptr;
 }
 
 bool HilfeErzeugen(std::string& warnung) {
   warnung.clear();
-  HilfeInstanzErzeugen();
-  if (HilfeInstanz->HtmlDateienErzeugen()) return true;
+  HilfeSystemInstanzErzeugen();
+  if (HilfeSystemInstanz->HtmlDateienErzeugen()) return true;
   warnung = SprachFormat("Messages", "HelpGenerationError",
                          "Die HTML-Hilfe konnte nicht neu erstellt werden:\r\n%s\r\n\r\n"
                          "Vorhandene Hilfedateien werden weiter verwendet.",
-                         {HilfeInstanz->FLetzterFehler});
+                         {HilfeSystemInstanz->FLetzterFehler});
   return false;
 }
 
 void HilfeThemaOeffnen(int thema) {
-  if (HilfeInstanz) HilfeInstanz->Oeffnen(thema);
+  if (HilfeSystemInstanz) HilfeSystemInstanz->Oeffnen(thema);
 }
 
-int HilfeTasteThema(int kontext, int fensterThema, bool strgS, bool umschaltS, bool altS) {
-  if (strgS || umschaltS || altS) return 0;
-  if (kontext >= 1 && kontext <= HilfeThemenAnzahl) return kontext;
-  const int thema = fensterThema < 0 ? HilfeThemaStart : fensterThema;
-  return (thema >= 1 && thema <= HilfeThemenAnzahl) ? thema : HilfeThemaStart;
-}

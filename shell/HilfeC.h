@@ -16,8 +16,9 @@ constexpr int HilfeThemaSchnellstart = 2;
 // Page name of a topic 1..29 ("Ordvane-Hilfe.html", ...); empty for every other number.
 std::string HilfeSeitenName(int thema);
 
-// The version text put into the pages ("{{VERSION}}") and the year of the footer ("{{YEAR}}").
-extern const char* const HilfeVersionText;
+// The version text put into the pages ("{{VERSION}}": the program title without the program's
+// name) and the year of the footer ("{{YEAR}}").
+std::string HilfeVersionText();
 extern const char* const HilfeJahr;
 
 // Text helpers of the generation, open for tests.
@@ -51,8 +52,8 @@ class THilfeSystem {
   // now, then in the other place; empty when there is none.
   std::string SeitenPfad(const std::string& code, int thema) const;
 
-  // Folders; empty means the program's own (sources and pages beside the program, the user's
-  // settings folder "Ordvane", the private temporary folder). Tests set their own.
+  // Folders; empty means the program's own (sources and pages beside the program, the settings
+  // folder, the private temporary folder). Tests set their own.
   void OrdnerSetzen(const std::string& nutzerOrdner, const std::string& arbeitsBasis);
 
   std::string FLetzterFehler;
@@ -69,11 +70,11 @@ class THilfeSystem {
   std::string FArbeitsBasis;
 };
 
-// The one instance between program start and end.
-extern THilfeSystem* HilfeInstanz;
-// Creates HilfeInstanz unless it exists; frees it.
-void HilfeInstanzErzeugen();
-void HilfeInstanzFreigeben();
+// The one instance between program start and end (the windows reach it through their help hook).
+extern THilfeSystem* HilfeSystemInstanz;
+// Creates HilfeSystemInstanz unless it exists; frees it.
+void HilfeSystemInstanzErzeugen();
+void HilfeSystemInstanzFreigeben();
 
 // Program start: creates the instance when needed and regenerates the pages of every language.
 // On failure returns false and warnung holds the text to show the user ("HelpGenerationError"
@@ -82,8 +83,3 @@ bool HilfeErzeugen(std::string& warnung);
 
 // Opens a topic through the instance; nothing while it does not exist.
 void HilfeThemaOeffnen(int thema);
-
-// The topic F1 opens. kontext is the help number the key came with, fensterThema the topic of the
-// active window (or, without one, the main window's; negative when there is neither). 0 means F1
-// is not handled here (Ctrl, Shift or Alt held down).
-int HilfeTasteThema(int kontext, int fensterThema, bool strgS, bool umschaltS, bool altS);

@@ -52,7 +52,8 @@ int HilfeThemaFuer(wxWindow* fenster) {
 }
 
 bool HilfeTaste(wxWindow* fenster, int taste, int modifiers) {
-  if (taste != WXK_F1) return false;
-  if ((modifiers & (wxMOD_CONTROL | wxMOD_SHIFT | wxMOD_ALT)) == 0) HilfeOeffnen(HilfeThemaFuer(fenster));
+  // F1 with Ctrl, Shift or Alt goes on to the window: its menu commands may use it (Ctrl+F1).
+  if (taste != WXK_F1 || (modifiers & (wxMOD_CONTROL | wxMOD_SHIFT | wxMOD_ALT)) != 0) return false;
+  HilfeOeffnen(HilfeThemaFuer(fenster));
   return true;
 }

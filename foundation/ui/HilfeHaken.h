@@ -26,6 +26,6 @@ int HilfeKontext(wxWindow* fenster);
 // The topic F1 opens in fenster: the topic of its top-level window (the main window when there is
 // none) when it is 1..29, else 1.
 int HilfeThemaFuer(wxWindow* fenster);
-// F1 pressed in fenster: without Ctrl, Shift or Alt opens HilfeThemaFuer; true when the key was
-// F1 (it is then used up whatever the modifiers).
+// F1 pressed in fenster: without Ctrl, Shift or Alt opens HilfeThemaFuer and returns true (the key
+// is used up); with any of them returns false, so the key reaches the window's own commands.
 bool HilfeTaste(wxWindow* fenster, int taste, int modifiers);

@@ -176,14 +176,14 @@ TEST_F(HilfeTest, FehlerLassenAlteSeitenByteGleich) {
   // The start-up wrapper turns the failure into the warning text.
   fs::remove(pfad);
   SprachBasisOrdnerSetzen((Ordner.Pfad() / "prog").string());
-  HilfeInstanzFreigeben();
+  HilfeSystemInstanzFreigeben();
   std::string warnung;
-  HilfeInstanzErzeugen();
-  HilfeInstanz->OrdnerSetzen((Ordner.Pfad() / "nutzer").string(), (Ordner.Pfad() / "arbeit").string());
+  HilfeSystemInstanzErzeugen();
+  HilfeSystemInstanz->OrdnerSetzen((Ordner.Pfad() / "nutzer").string(), (Ordner.Pfad() / "arbeit").string());
   EXPECT_FALSE(HilfeErzeugen(warnung));
   EXPECT_EQ(warnung, "Die HTML-Hilfe konnte nicht neu erstellt werden:\r\nDie Hilfetextdatei \"" + pfad +
                          "\" fehlt.\r\n\r\nVorhandene Hilfedateien werden weiter verwendet.");
-  HilfeInstanzFreigeben();
+  HilfeSystemInstanzFreigeben();
 }
 
 TEST_F(HilfeTest, SprachenOrdnerUndArbeitsordner) {
@@ -272,27 +272,6 @@ TEST_F(HilfeTest, OeffnenMitRueckfall) {
   ASSERT_EQ(Meldungen.Meldungen.size(), 1u);
   EXPECT_EQ(Meldungen.Meldungen[0].Text, "Die Hilfe ist noch nicht vorhanden.");
   EXPECT_EQ(Meldungen.Meldungen[0].Art, TMeldungArt::Information);
-}
-
-TEST(HilfeTaste, ThemaDerTasteF1) {
-  struct TFall {
-    int Kontext, Fenster;
-    bool Strg, Umschalt, Alt;
-    int Thema;
-  };
-  const TFall faelle[] = {
-      {20, 4, false, false, false, 20},  // the help number of the key wins
-      {0, 20, false, false, false, 20},  // else the active window's topic
-      {0, 0, false, false, false, 1},    // a window without topic: the start page
-      {0, -1, false, false, false, 1},   // no window at all
-      {30, 40, false, false, false, 1},
-      {0, 13, true, false, false, 0},  // Ctrl+F1, Shift+F1, Alt+F1 are not handled here
-      {0, 13, false, true, false, 0},
-      {5, 13, false, false, true, 0},
-  };
-  for (const auto& f : faelle)
-    EXPECT_EQ(HilfeTasteThema(f.Kontext, f.Fenster, f.Strg, f.Umschalt, f.Alt), f.Thema)
-        << f.Kontext << " " << f.Fenster;
 }
 
 // The German help as it ships: every page is generated, is valid HTML and says something.
