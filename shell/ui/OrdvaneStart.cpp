@@ -1,0 +1,63 @@
+#include "shell/ui/OrdvaneStart.h"
+
+#include <wx/msgdlg.h>
+
+#include "foundation/NamenVergleich.h"
+#include "foundation/Plattform.h"
+#include "foundation/SpracheC.h"
+#include "foundation/ui/WxMeldungen.h"
+#include "shell/Pfade.h"
+#include "shell/ProgrammStart.h"
+#include "shell/ui/Haupt.h"
+
+namespace {
+std::string gInstanzName;
+}
+
+void TOrdvaneStart::InstanzNameSetzen(const std::string& name) { gInstanzName = name; }
+std::string TOrdvaneStart::InstanzName() { return gInstanzName.empty() ? std::string(ProgrammTitel) : gInstanzName; }
+
+TOrdvaneStart::TOrdvaneStart() = default;
+
+TOrdvaneStart::~TOrdvaneStart() { FServer.Beenden(); }
+
+bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& turnier) {
+  const std::string name = InstanzName();
+  const std::string ordner = InstanzOrdner();
+  FPruefer = std::make_unique<wxSingleInstanceChecker>();
+  if (!ordner.empty() && FPruefer->Create(wxString::FromUTF8(name), wxString::FromUTF8(ordner)) &&
+      FPruefer->IsAnotherRunning()) {
+    // A later start: hand the file over (as a full path, the running instance has another current
+    // folder) or just bring the running instance to the front, and end.
+    const std::string datei = DateiParameter(parameter);
+    TInstanzNachricht n;
+    if (datei.empty()) {
+      n.Art = TInstanzAnfrage::NachVorne;
+    } else {
+      n.Art = TInstanzAnfrage::Oeffnen;
+      n.Text = PfadErweitern(datei);
+    }
+    InstanzAnfrageSenden(name, n);
+    return false;
+  }
+
+  std::string code = StartSprache(parameter);
+  if (!SpracheLaden(code)) {
+    code = "de";
+    SpracheLaden(code);
+  }
+  WxMeldungenInstallieren();
+
+  FForm = new TForm1(turnier, parameter);
+  if (wxTheApp) wxTheApp->SetTopWindow(FForm);
+  FForm->StartEinstellungenLaden(code);
+
+  std::string fehler;
+  wxWeakRef<TForm1> form(FForm);
+  FServer.Starten(name, [form](const TInstanzNachricht& n) {
+    // Runs on the channel's thread: the window handles the request on its own thread.
+    if (form) form->CallAfter([form, n] { if (form) form->AnfrageBearbeiten(n); });
+  }, fehler);
+  FForm->Show();
+  return true;
+}

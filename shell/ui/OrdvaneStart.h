@@ -1,0 +1,32 @@
+#pragma once
+// The program start: single instance (a later start hands its file over and ends), language, help
+// pages, message dialogs, the main window with its settings, and the channel for the requests of
+// later starts and of the updater.
+#include <wx/snglinst.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/InstanzKanal.h"
+
+class TForm1;
+class TDaten;
+
+class TOrdvaneStart {
+ public:
+  TOrdvaneStart();
+  ~TOrdvaneStart();
+  // Runs the start up to the shown main window. False when another instance runs: the file (or the
+  // request to come to the front) was handed over and the program ends without a window.
+  bool Starten(const std::vector<std::string>& parameter, TDaten& turnier);
+  TForm1* Hauptfenster() const { return FForm; }
+  // Name of the single-instance lock and channel (ProgrammTitel unless a test sets another).
+  static void InstanzNameSetzen(const std::string& name);
+  static std::string InstanzName();
+
+ private:
+  std::unique_ptr<wxSingleInstanceChecker> FPruefer;
+  TInstanzServer FServer;
+  TForm1* FForm = nullptr;
+};

@@ -1,0 +1,306 @@
+#include "shell/ui/SicherungenDlg.h"
+
+#include <wx/display.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+#include "foundation/AktSchriftC.h"
+#include "foundation/BasisUtils.h"
+#include "foundation/Dienste.h"
+#include "foundation/NamenVergleich.h"
+#include "foundation/SpracheC.h"
+#include "foundation/TextFormat.h"
+#include "foundation/Utf8.h"
+#include "shell/Pfade.h"
+#include "shell/PfadKuerzenC.h"
+#include "shell/ZeitC.h"
+
+namespace {
+constexpr int M = 10;
+wxString W(const std::string& s) { return wxString::FromUTF8(s); }
+wxString T(const char* key, const char* vorgabe) { return W(SprachText("Backups", key, vorgabe)); }
+wxString Zeilen(const std::string& s) { return W(ZeilenumbruecheLf(s)); }
+
+int Hoehe(wxWindow* w) { return w->GetCharHeight(); }
+int KnopfBreite(wxButton* b) {
+  wxString t = b->GetLabel();
+  t.Replace("&", "");
+  return std::max(125, b->GetTextExtent(t + "MM").x);
+}
+
+// A letter typed in the explanation presses the button with that accelerator letter.
+void TastenZuKnoepfen(wxTextCtrl* memo, std::initializer_list<wxButton*> knoepfe) {
+  std::vector<wxButton*> liste(knoepfe);
+  memo->Bind(wxEVT_CHAR, [liste](wxKeyEvent& ev) {
+    const int code = ev.GetUnicodeKey();
+    if (code > 32 && ev.GetModifiers() == wxMOD_NONE) {
+      const std::string taste = Kleinschreibung(std::string(wxString(static_cast<wxChar>(code)).utf8_str()));
+      for (wxButton* b : liste) {
+        if (b->IsEnabled() && Kleinschreibung(Beschleuniger(std::string(b->GetLabel().utf8_str()))) == taste) {
+          wxCommandEvent klick(wxEVT_BUTTON, b->GetId());
+          klick.SetEventObject(b);
+          b->GetEventHandler()->ProcessEvent(klick);
+          return;
+        }
+      }
+    }
+    ev.Skip();
+  });
+}
+}  // namespace
+
+// ---- Settings dialog --------------------------------------------------------------------------
+
+TSicherungsEinstellungenForm::TSicherungsEinstellungenForm(wxWindow* besitzer, bool aktivS, int maxAnzahl)
+    : TBasisDialog(besitzer, T("SettingsTitle", "Automatische Sicherungen"), 20, wxDEFAULT_DIALOG_STYLE) {
+  FMemo = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+  FCheckBox = new wxCheckBox(this, wxID_ANY, "");
+  FLabelAnzahl = new wxStaticText(this, wxID_ANY, "");
+  FComboBox = new wxChoice(this, wxID_ANY);
+  FButtonOk = new wxButton(this, wxID_OK, "");
+  FButtonAbbrechen = new wxButton(this, wxID_CANCEL, "");
+  FButtonOk->SetDefault();
+  SetEscapeId(wxID_CANCEL);
+  FCheckBox->SetValue(aktivS);
+  CaptionZuweisen();
+  int auswahl = 1;
+  switch (maxAnzahl) {
+    case 0: auswahl = 4; break;
+    case 5: auswahl = 0; break;
+    case 20: auswahl = 2; break;
+    case 50: auswahl = 3; break;
+    default: auswahl = 1; break;
+  }
+  FComboBox->SetSelection(auswahl);
+  auto freigeben = [this] {
+    FLabelAnzahl->Enable(FCheckBox->GetValue());
+    FComboBox->Enable(FCheckBox->GetValue());
+  };
+  FCheckBox->Bind(wxEVT_CHECKBOX, [freigeben](wxCommandEvent&) { freigeben(); });
+  freigeben();
+  TastenZuKnoepfen(FMemo, {FButtonOk, FButtonAbbrechen});
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) { ev.Skip(); Anordnen(); });
+  SetMinSize(wxSize(560, 310));
+  SetClientSize(std::max(620, GetTextExtent(wxString('M', 48)).x), std::max(330, 17 * Hoehe(this)));
+  Einrichten();
+  FCheckBox->SetFocus();
+}
+
+int TSicherungsEinstellungenForm::MaxAnzahl() const {
+  static const int werte[5] = {5, 10, 20, 50, 0};
+  const int i = FComboBox->GetSelection();
+  return i >= 0 && i < 5 ? werte[i] : 10;
+}
+
+void TSicherungsEinstellungenForm::CaptionZuweisen() {
+  SetTitle(T("SettingsTitle", "Automatische Sicherungen"));
+  FMemo->ChangeValue(Zeilen(SprachText("Backups", "SettingsInfo",
+      "Vor dem Überschreiben einer vorhandenen Ordvanedatei wird automatisch eine Sicherung erstellt.\r\nDie "
+      "Sicherungen liegen im persönlichen AppData-Ordner und verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt "
+      "werden alte Sicherungen nicht automatisch gelöscht.") + "\r\n"));
+  FCheckBox->SetLabel(T("EnableCaption", "Automatische &Sicherungen erstellen"));
+  FLabelAnzahl->SetLabel(T("CountCaption", "Sicherungen pro Turnierdatei:"));
+  const int alt = FComboBox->GetSelection();
+  FComboBox->Clear();
+  for (const char* n : {"5", "10", "20", "50"}) FComboBox->Append(n);
+  FComboBox->Append(T("Unlimited", "Unbegrenzt"));
+  if (alt >= 0) FComboBox->SetSelection(alt);
+  FButtonOk->SetLabel(T("ButtonOk", "O&K"));
+  FButtonAbbrechen->SetLabel(T("ButtonCancel", "&Abbrechen"));
+}
+
+void TSicherungsEinstellungenForm::SchalterEinrichten() { Anordnen(); }
+
+void TSicherungsEinstellungenForm::Anordnen() {
+  if (!FButtonAbbrechen) return;
+  const wxSize c = GetClientSize();
+  const int h = Hoehe(this);
+  const int b1 = KnopfBreite(FButtonOk), b2 = KnopfBreite(FButtonAbbrechen);
+  const int bh = FButtonOk->GetBestSize().y;
+  const int knopfTop = c.y - M - bh;
+  const int memoHoehe = std::max(100, c.y - bh - 5 * M - 4 * h);
+  FMemo->SetSize(M, M, c.x - 2 * M, memoHoehe);
+  const int cbTop = M + memoHoehe + M;
+  FCheckBox->SetSize(M, cbTop, c.x - 2 * M, h + 8);
+  const int lTop = cbTop + h + 8 + M;
+  FLabelAnzahl->SetSize(M, lTop, c.x / 2, h + 6);
+  const int comboLeft = M + c.x / 2 + M;
+  FComboBox->SetSize(comboLeft, lTop - 3, std::max(130, c.x - comboLeft - M), -1);
+  const int links = (c.x - b1 - b2 - M) / 2;
+  FButtonOk->SetSize(links, knopfTop, b1, bh);
+  FButtonAbbrechen->SetSize(links + b1 + M, knopfTop, b2, bh);
+}
+
+bool SicherungsEinstellungenBearbeiten(wxWindow* besitzer, bool& aktivS, int& maxAnzahl) {
+  TSicherungsEinstellungenForm dlg(besitzer, aktivS, maxAnzahl);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  aktivS = dlg.AktivS();
+  maxAnzahl = dlg.MaxAnzahl();
+  return true;
+}
+
+// ---- Restore dialog ---------------------------------------------------------------------------
+
+TSicherungsAuswahlForm::TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEintraege eintraege)
+    : TBasisDialog(besitzer, T("RestoreTitle", "Sicherung wiederherstellen"), 21, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
+      FEintraege(std::move(eintraege)) {
+  FMemo = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+  // The list is named by this label for screen readers; the label itself is not shown.
+  FLabelListe = new wxStaticText(this, wxID_ANY, T("RestoreTitle", "Sicherung wiederherstellen"));
+  FLabelListe->Hide();
+  FListView = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDV_SINGLE | wxDV_ROW_LINES);
+  FButtonOeffnen = new wxButton(this, wxID_OK, "");
+  FButtonAbbrechen = new wxButton(this, wxID_CANCEL, "");
+  FButtonOeffnen->SetDefault();
+  SetEscapeId(wxID_CANCEL);
+  FListView->AppendTextColumn(T("ColumnTime", "Sicherungszeitpunkt"));
+  FListView->AppendTextColumn(T("ColumnFile", "Turnierdatei"));
+  FListView->AppendTextColumn(T("ColumnPath", "Ursprüngliche Datei"));
+  CaptionZuweisen();
+
+  SetMinSize(wxSize(520, 300));
+  const wxRect bereich = wxDisplay(0u).GetClientArea();
+  SetMinSize(wxSize(std::min(720, std::max(520, bereich.width - 60)), std::min(420, std::max(300, bereich.height - 80))));
+  const int h = Hoehe(this);
+  SetClientSize(std::min(std::max(900, GetTextExtent(wxString('M', 60)).x), std::max(520, bereich.width - 60)),
+                std::min(std::max(520, 27 * h), std::max(300, bereich.height - 80)));
+  CentreOnParent();
+
+  FButtonOeffnen->Bind(wxEVT_BUTTON, [this](wxCommandEvent& ev) {
+    if (GewaehlterIndex() >= 0) EndModal(wxID_OK);
+    (void)ev;
+  });
+  FListView->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent&) {
+    FButtonOeffnen->Enable(GewaehlterIndex() >= 0);
+    DetailsZeigen();
+  });
+  FListView->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
+    if (GewaehlterIndex() >= 0) EndModal(wxID_OK);
+  });
+  TastenZuKnoepfen(FMemo, {FButtonOeffnen, FButtonAbbrechen});
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) { ev.Skip(); Anordnen(); });
+  Fuellen();
+  Einrichten();
+  DetailsZeigen();
+  FMemo->SetFocus();
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& ev) { ev.Skip(); CallAfter([this] { FMemo->SetFocus(); }); });
+}
+
+void TSicherungsAuswahlForm::CaptionZuweisen() {
+  SetTitle(T("RestoreTitle", "Sicherung wiederherstellen"));
+  FButtonOeffnen->SetLabel(T("ButtonOpen", "Sicherung &öffnen"));
+  FButtonAbbrechen->SetLabel(T("ButtonCancel", "&Abbrechen"));
+}
+
+void TSicherungsAuswahlForm::Fuellen() {
+  FListView->DeleteAllItems();
+  for (const auto& e : FEintraege) {
+    wxVector<wxVariant> zeile;
+    zeile.push_back(W(ZeitAnzeigeText(e.Zeitpunkt)));
+    const bool bekannt = !e.OriginalDatei.empty();
+    zeile.push_back(W(DateinamenTeil(bekannt ? e.OriginalDatei : e.SicherungsDatei)));
+    zeile.push_back(bekannt ? W(e.OriginalDatei) : T("UnknownPath", "Ursprünglicher Pfad unbekannt"));
+    FListView->AppendItem(zeile);
+  }
+  if (!FEintraege.empty()) FListView->SelectRow(0);
+  FButtonOeffnen->Enable(GewaehlterIndex() >= 0);
+}
+
+int TSicherungsAuswahlForm::GewaehlterIndex() const {
+  const int i = FListView->GetSelectedRow();
+  return i >= 0 && i < static_cast<int>(FEintraege.size()) ? i : -1;
+}
+
+void TSicherungsAuswahlForm::DetailsZeigen() {
+  std::string text = SprachText("Backups", "RestoreInfo",
+                                "Wähle die gewünschte Sicherung aus.\r\nDie Sicherung wird als ungespeicherter Arbeitsstand "
+                                "geladen; deine aktuelle Originaldatei wird dabei nicht überschrieben.") + "\r\n";
+  long start = -1;
+  const int i = GewaehlterIndex();
+  if (i >= 0) {
+    const auto& e = FEintraege[static_cast<std::size_t>(i)];
+    const bool bekannt = !e.OriginalDatei.empty();
+    text += "\r\n";
+    start = static_cast<long>(wxString(Zeilen(text)).length());
+    text += SprachText("Backups", "DetailsTitle", "Ausgewählte Sicherung:") + "\r\n";
+    text += SprachFormat("Backups", "DetailTime", "Zeitpunkt: %s h", {ZeitAnzeigeText(e.Zeitpunkt)}) + "\r\n";
+    text += SprachFormat("Backups", "DetailFile", "Turnierdatei: %s",
+                         {DateinamenTeil(bekannt ? e.OriginalDatei : e.SicherungsDatei)}) + "\r\n";
+    text += SprachFormat("Backups", "DetailOriginal", "Originaldatei: %s",
+                         {bekannt ? e.OriginalDatei : SprachText("Backups", "UnknownPath", "Ursprünglicher Pfad unbekannt")});
+  }
+  FMemo->ChangeValue(Zeilen(text));
+  if (start >= 0) {
+    FMemo->SetInsertionPoint(start);
+    FMemo->ShowPosition(start);
+  }
+}
+
+void TSicherungsAuswahlForm::PfadeKuerzen() {
+  wxDataViewColumn* spalte = FListView->GetColumn(2);
+  if (!spalte) return;
+  const int w = std::max(20, spalte->GetWidth() - 12);
+  const TTextBreite mass = [this](const std::string& s) { return FListView->GetTextExtent(W(s)).x; };
+  for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+    const auto& e = FEintraege[i];
+    const std::string voll = e.OriginalDatei.empty() ? SprachText("Backups", "UnknownPath", "Ursprünglicher Pfad unbekannt")
+                                                     : e.OriginalDatei;
+    FListView->SetTextValue(W(PfadKuerzen(voll, w, mass)), static_cast<unsigned>(i), 2);
+  }
+}
+
+void TSicherungsAuswahlForm::SchalterEinrichten() { Anordnen(); }
+
+void TSicherungsAuswahlForm::Anordnen() {
+  if (!FButtonAbbrechen) return;
+  const wxSize c = GetClientSize();
+  const int h = Hoehe(this);
+  const int b1 = KnopfBreite(FButtonOeffnen), b2 = KnopfBreite(FButtonAbbrechen);
+  const int bh = FButtonOeffnen->GetBestSize().y;
+  const int knopfTop = c.y - M - bh;
+  const int memoHoehe = std::max(120, 8 * h);
+  FMemo->SetSize(M, M, c.x - 2 * M, memoHoehe);
+  const int listTop = M + memoHoehe + M;
+  FListView->SetSize(M, listTop, c.x - 2 * M, std::max(40, knopfTop - M - listTop));
+  const int links = (c.x - b1 - b2 - M) / 2;
+  FButtonOeffnen->SetSize(links, knopfTop, b1, bh);
+  FButtonAbbrechen->SetSize(links + b1 + M, knopfTop, b2, bh);
+
+  // Default and minimum column widths in the user's font.
+  const int a = std::max(400, FListView->GetClientSize().x - 8);
+  auto breite = [this](const wxString& s) { return FListView->GetTextExtent(s).x; };
+  const int min1 = std::max(breite(T("ColumnTime", "Sicherungszeitpunkt") + "MM"), breite("00.00.0000 00:00:00MM"));
+  const int erste = min1;
+  const int zweite = std::max(a / 5, breite(T("ColumnFile", "Turnierdatei") + "MMMM"));
+  const int dritte = std::max(a - erste - zweite, breite(T("ColumnPath", "Ursprüngliche Datei") + "MMMM"));
+  if (FListView->GetColumnCount() == 3) {
+    FListView->GetColumn(0)->SetWidth(erste);
+    FListView->GetColumn(1)->SetWidth(zweite);
+    FListView->GetColumn(2)->SetWidth(dritte);
+  }
+  PfadeKuerzen();
+}
+
+bool SicherungAuswaehlen(wxWindow* besitzer, const std::string& ordner, std::string& sicherungsDatei,
+                         std::string& originalDatei) {
+  sicherungsDatei.clear();
+  originalDatei.clear();
+  TSicherungsEintraege liste = SicherungenAuflisten(ordner);
+  if (liste.empty()) {
+    Meldung(SprachText("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."), TMeldungArt::Information,
+            TMeldungKnoepfe::Ok);
+    return false;
+  }
+  TSicherungsAuswahlForm dlg(besitzer, liste);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  const int i = dlg.GewaehlterIndex();
+  if (i < 0) return false;
+  sicherungsDatei = liste[static_cast<std::size_t>(i)].SicherungsDatei;
+  originalDatei = liste[static_cast<std::size_t>(i)].OriginalDatei;
+  return DateiExistiert(sicherungsDatei);
+}
+
+bool SicherungAuswaehlen(wxWindow* besitzer, std::string& sicherungsDatei, std::string& originalDatei) {
+  return SicherungAuswaehlen(besitzer, SicherungsOrdner(), sicherungsDatei, originalDatei);
+}
