@@ -1,5 +1,6 @@
 #include "shell/ui/Haupt.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
@@ -430,8 +431,9 @@ void TForm1::CaptionZuweisen() {
   for (std::size_t i = 0; i < 6; ++i) {
     FLabels[i]->SetLabel(T("Main", kEdits[i].LabelKey, kEdits[i].LabelVorgabe));
     const wxString hint = T("Main", kEdits[i].HintKey, kEdits[i].HintVorgabe);
-    FEdits[i]->SetToolTip(hint.Trim().IsEmpty() ? wxString() : hint);
-    FLabels[i]->SetToolTip(hint.Trim().IsEmpty() ? wxString() : hint);
+    const bool leer = wxString(hint).Trim().Trim(false).IsEmpty();
+    FEdits[i]->SetToolTip(leer ? wxString() : hint);
+    FLabels[i]->SetToolTip(leer ? wxString() : hint);
   }
   for (std::size_t i = 0; i < 8; ++i) FButtons[i]->SetLabel(T("Main", kKnoepfe[i].Key, kKnoepfe[i].Vorgabe));
   HistorienMenueAufbauen();

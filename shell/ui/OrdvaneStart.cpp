@@ -1,5 +1,6 @@
 #include "shell/ui/OrdvaneStart.h"
 
+#include <wx/app.h>
 #include <wx/msgdlg.h>
 
 #include "foundation/NamenVergleich.h"

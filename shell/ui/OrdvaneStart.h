@@ -2,6 +2,7 @@
 // The program start: single instance (a later start hands its file over and ends), language, help
 // pages, message dialogs, the main window with its settings, and the channel for the requests of
 // later starts and of the updater.
+#include <wx/defs.h>
 #include <wx/snglinst.h>
 
 #include <memory>

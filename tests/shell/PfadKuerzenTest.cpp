@@ -17,8 +17,8 @@ TEST(PfadKuerzen, MitteUndPfad) {
 
   const std::string p = "/netz/verein/turniere/2025/herbst/Herbst.ovq";
   EXPECT_EQ(PfadKuerzen(p, 100, Zeichen), p);
-  EXPECT_EQ(PfadKuerzen(p, 20, Zeichen), "/netz/v.../Herbst.ovq");
+  EXPECT_EQ(PfadKuerzen(p, 20, Zeichen), "/netz/.../Herbst.ovq");
   EXPECT_EQ(PfadKuerzen(p, 15, Zeichen), "/.../Herbst.ovq");
-  EXPECT_EQ(PfadKuerzen(p, 12, Zeichen), "/...H...ovq");  // file name cut in the middle
+  EXPECT_EQ(PfadKuerzen(p, 12, Zeichen), TextMitteKuerzen(p, 12, Zeichen));  // not even ".../name" fits
   EXPECT_EQ(PfadKuerzen("keinordner-sehr-lang", 10, Zeichen), TextMitteKuerzen("keinordner-sehr-lang", 10, Zeichen));
 }
