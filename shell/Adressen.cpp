@@ -10,6 +10,6 @@
 #define OV_SPENDEN_URL "https://www.example.invalid/donate"
 #endif
 
-std::string HomepageAdresse() { return OV_HOMEPAGE_URL; }
-std::string SupportMailAdresse() { return OV_SUPPORT_MAIL; }
-std::string SpendenAdresse() { return OV_SPENDEN_URL; }
+std::string HerstellerHomepage() { return OV_HOMEPAGE_URL; }
+std::string HerstellerSupportMail() { return OV_SUPPORT_MAIL; }
+std::string HerstellerSpendenSeite() { return OV_SPENDEN_URL; }

@@ -2,6 +2,6 @@
 // The maker's addresses opened from the Help menu; build settings with neutral defaults.
 #include <string>
 
-std::string HomepageAdresse();
-std::string SupportMailAdresse();
-std::string SpendenAdresse();
+std::string HerstellerHomepage();
+std::string HerstellerSupportMail();
+std::string HerstellerSpendenSeite();

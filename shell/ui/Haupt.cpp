@@ -337,9 +337,9 @@ void TForm1::MenuesBauen() {
       }
       case idHilfeKurztasten: HilfeOeffnen(3); break;
       case idHilfeAenderungen: OpenInTextEditor(ProgrammOrdner() + "History.txt", false); break;
-      case idHilfeMail: ::DateiOeffnen("mailto:" + SupportMailAdresse() + "?subject=" + UrlKodieren(ProgrammTitel)); break;
-      case idHilfeHomepage: ::DateiOeffnen(HomepageAdresse()); break;
-      case idHilfeSpenden: ::DateiOeffnen(SpendenAdresse()); break;
+      case idHilfeMail: ::DateiOeffnen("mailto:" + HerstellerSupportMail() + "?subject=" + UrlKodieren(ProgrammTitel)); break;
+      case idHilfeHomepage: ::DateiOeffnen(HerstellerHomepage()); break;
+      case idHilfeSpenden: ::DateiOeffnen(HerstellerSpendenSeite()); break;
       case idHilfeUpdate: UpdaterAusMenueStarten(); break;
       case idHilfeInfo: {
         const std::string vorgabe = "Ordvane – Turnierverwaltung für Brennik, Version %s.\r\n\r\n© {{YEAR}}";
