@@ -6,9 +6,6 @@
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
-#include <wx/statbmp.h>
-#include <wx/statbox.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -19,6 +16,7 @@
 
 #include "foundation/TolkC.h"
 #include "foundation/ui/TolkInnererFokus.h"
+#include "foundation/ui/Zugaenglich.h"
 
 namespace {
 
@@ -57,35 +55,17 @@ bool IstListeOderAuswahl(wxWindow* w) {
 
 bool IstRadioGruppe(wxWindow* w) { return dynamic_cast<wxRadioBox*>(w) != nullptr; }
 
-// Windows that only decorate and never take the focus: a label may stand before them and still name
-// the control after them.
-bool IstSchmuck(wxWindow* w) {
-  return dynamic_cast<wxStaticBox*>(w) || dynamic_cast<wxStaticLine*>(w) || dynamic_cast<wxStaticBitmap*>(w);
-}
-
 wxStaticText* RegistriertesLabel(wxWindow* control, bool nurEigenes) {
   for (const auto& e : gLabels)
     if (e.Label && e.Control.get() == control && (!nurEigenes || e.EigenS)) return e.Label.get();
   return nullptr;
 }
 
-// The label created right before the control in the same parent.
-wxStaticText* LabelDavor(wxWindow* control) {
-  wxWindow* eltern = control->GetParent();
-  if (!eltern) return nullptr;
-  const wxWindowList& kinder = eltern->GetChildren();
-  wxStaticText* gefunden = nullptr;
-  for (wxWindow* kind : kinder) {
-    if (kind == control) return gefunden;
-    if (auto* label = dynamic_cast<wxStaticText*>(kind))
-      gefunden = label;
-    else if (!IstSchmuck(kind))
-      gefunden = nullptr;
-  }
-  return nullptr;
+// The hint: the tooltip, else the name a window gave a control without visible caption.
+wxString Hinweis(wxWindow* w) {
+  const wxString tipp = w->GetToolTipText();
+  return tipp.empty() ? ZugaenglicherName(w) : tipp;
 }
-
-wxString Hinweis(wxWindow* w) { return w->GetToolTipText(); }
 
 // The developer's name for a control; the names wx gives every control of a kind say nothing.
 wxString KomponentenName(wxWindow* w) {
@@ -145,7 +125,7 @@ void TolkLabelRegistrieren(wxStaticText* label, wxWindow* control, bool eigenesL
 wxString TolkLabelText(wxWindow* control) {
   if (!control || !control->GetParent()) return {};
   if (wxStaticText* label = RegistriertesLabel(control, false)) return label->GetLabel();
-  if (wxStaticText* label = LabelDavor(control)) return label->GetLabel();
+  if (wxStaticText* label = BeschriftungVon(control)) return label->GetLabel();
   return {};
 }
 

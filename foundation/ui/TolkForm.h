@@ -3,8 +3,9 @@
 // gets the focus, and windows attach these announcers once for all their controls.
 //
 // Labels: wx has no label-to-control link, so a window may register its labels here. Without a
-// registration, the wxStaticText created right before a control (same parent, nothing focusable in
-// between) is its label, as the program's windows lay them out.
+// registration, the wxStaticText created immediately before a control (same parent) is its label,
+// as the program's windows lay them out. A control's hint is its tooltip, else the name given to it
+// through ZugaenglichenNamenSetzen.
 #include <wx/string.h>
 
 #include <functional>
