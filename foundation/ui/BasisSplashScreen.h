@@ -1,0 +1,31 @@
+#pragma once
+// The picture shown while the program starts: a window without border, exactly the picture's size,
+// centred on the screen. The file holds a JPEG picture (or a Windows bitmap) whatever its
+// extension. A picture that cannot be loaded hides the window right after it was shown, without a
+// message, so the start goes on. The program start decides whether to show it and the main window
+// how long it stays; the caller frees it.
+#include <wx/statbmp.h>
+#include <wx/timer.h>
+
+#include <string>
+
+#include "foundation/ui/BasisFenster.h"
+
+class TSplashScreenForm : public TBasisRahmen {
+ public:
+  TSplashScreenForm(wxWindow* owner, const std::string& filename);
+
+  bool Show(bool show = true) override;
+  const std::string& Filename() const { return FFilename; }
+  // Loads the picture into the window and sizes the window to it; false when it cannot be loaded.
+  bool BildLaden();
+
+ protected:
+  void FensterEinrichten() override { CentreOnScreen(); }
+
+ private:
+  std::string FFilename;
+  wxStaticBitmap* Image1;
+  wxTimer Timer1;
+  bool FGeschlossenS = false;
+};
