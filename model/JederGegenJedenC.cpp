@@ -1,5 +1,6 @@
 #include "model/JederGegenJedenC.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,10 +19,6 @@ struct TBewertung {
 // Limits for the spreads at which an attempt without a perfect arrangement is still accepted.
 int GrenzeKlein(int n) { return 1 + (n >= 21) + (n >= 27) + (n >= 31); }
 int GrenzeGross(int n) { return 2 + 2 * (n >= 16) + 2 * (n >= 18) + 2 * (n >= 29) + 2 * (n >= 31); }
-
-bool Teilt(const TJgjPaarung& a, const TJgjPaarung& b) {
-  return a.M1 == b.M1 || a.M1 == b.M2 || a.M2 == b.M1 || a.M2 == b.M2;
-}
 
 // Per team the smallest and largest gap (pairings between two of its pairings); 0 = not set.
 TBewertung Bewerten(const std::vector<TJgjPaarung>& p, int n, std::vector<int>& klein, std::vector<int>& gross,
@@ -60,44 +57,37 @@ TBewertung Bewerten(const std::vector<TJgjPaarung>& p, int n, std::vector<int>& 
   return b;
 }
 
-// One pass: every pairing from the second on that shares a team with one of the D pairings
-// before it is swapped with the first later pairing free of those D; without one, the window
-// shrinks until a partner is found or nothing is left to avoid.
-void Durchgang(std::vector<TJgjPaarung>& p, int n, int w, std::vector<int>& marke) {
+// One pass: every pairing from the second on that shares a team with one of the W pairings
+// before it is swapped with the first later pairing free of those W; without one, the window
+// shrinks (W - 1, W - 2, ...) until a later pairing is free of it; at 0 the pairing stays.
+// Instead of searching again for every window size, each later pairing gets the largest window
+// it is free of (from the last earlier position of its two teams); the pairing taken is the
+// first one with the largest such window. Returns whether anything moved.
+bool Durchgang(std::vector<TJgjPaarung>& p, int n, int w, std::vector<int>& zuletzt) {
+  bool bewegtS = false;
   const int anzahl = static_cast<int>(p.size());
+  zuletzt.assign(n + 1, -1);  // last position before i holding the team
+  zuletzt[p[0].M1] = zuletzt[p[0].M2] = 0;
   for (int i = 1; i < anzahl; ++i) {
-    int d = w;
-    // Marks of the teams in the d pairings before i (counted, as a team may appear twice).
-    marke.assign(n + 1, 0);
-    const int von = std::max(0, i - d);
-    for (int k = von; k < i; ++k) {
-      ++marke[p[k].M1];
-      ++marke[p[k].M2];
-    }
-    if (!marke[p[i].M1] && !marke[p[i].M2]) continue;
-    int untergrenze = von;  // first position still inside the window
-    while (d > 0) {
-      int gefunden = -1;
-      for (int j = i + 1; j < anzahl; ++j) {
-        if (!marke[p[j].M1] && !marke[p[j].M2]) {
-          gefunden = j;
-          break;
+    const int untergrenze = std::max(0, i - w);
+    if (std::max(zuletzt[p[i].M1], zuletzt[p[i].M2]) >= untergrenze) {
+      int besteGroesse = 0, beste = -1;
+      for (int j = i + 1; j < anzahl && besteGroesse < w; ++j) {
+        const int letzte = std::max(zuletzt[p[j].M1], zuletzt[p[j].M2]);
+        const int groesse = letzte < 0 ? w : std::min(w, i - 1 - letzte);
+        if (groesse > besteGroesse) {
+          besteGroesse = groesse;
+          beste = j;
         }
       }
-      if (gefunden >= 0) {
-        std::swap(p[i], p[gefunden]);
-        break;
-      }
-      --d;
-      // The oldest pairing of the window drops out.
-      if (i - d - 1 >= untergrenze) {
-        const int k = i - d - 1;
-        --marke[p[k].M1];
-        --marke[p[k].M2];
-        untergrenze = k + 1;
+      if (beste >= 0) {
+        std::swap(p[i], p[beste]);
+        bewegtS = true;
       }
     }
+    zuletzt[p[i].M1] = zuletzt[p[i].M2] = i;
   }
+  return bewegtS;
 }
 
 }  // namespace
@@ -120,9 +110,12 @@ TJgjErgebnis JederGegenJedenBerechnen(int n) {
 
   for (int a = 0; a < kVersuche; ++a) {
     const int w = n / 2 + 1 + a;
+    bool ruhigS = false;  // the last pass moved nothing: every further pass of this attempt is the same
+    TBewertung b;
     for (int durchgang = 1; durchgang <= kDurchgaenge; ++durchgang) {
-      if (n > 3) Durchgang(p, n, w, marke);
-      const TBewertung b = Bewerten(p, n, klein, gross, zaehler, gesehen);
+      if (ruhigS) continue;  // same list, same evaluation: neither the best list nor the outcome changes
+      ruhigS = !(n > 3 && Durchgang(p, n, w, marke));
+      b = Bewerten(p, n, klein, gross, zaehler, gesehen);
       if (b.PerfektS || !besteDaS || b.SpreizungKlein < besteK ||
           (b.SpreizungKlein == besteK && b.SpreizungGross < besteG)) {
         beste = p;

@@ -1,0 +1,133 @@
+// Schedule engine: the match list of one category of 18 teams for every mode, and ErstellenOk on
+// the largest tournament (18 men's and 18 women's teams, four halls) for every mode. Prints the
+// median times and the number of matches placed.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Dienste.h"
+#include "model/DatenC.h"
+#include "model/SpielGenerierungC.h"
+
+namespace {
+
+class TBenchZufall : public IZufall {
+ public:
+  int Zufall(int n) override {
+    FZustand = FZustand * 6364136223846793005ULL + 1442695040888963407ULL;
+    return n < 1 ? 0 : static_cast<int>((FZustand >> 33) % static_cast<uint64_t>(n));
+  }
+
+ private:
+  uint64_t FZustand = 12345;
+};
+
+double MedianMs(int laeufe, const std::function<void()>& f) {
+  std::vector<double> zeiten;
+  for (int i = 0; i < laeufe; ++i) {
+    const auto a = std::chrono::steady_clock::now();
+    f();
+    const auto b = std::chrono::steady_clock::now();
+    zeiten.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+  }
+  std::sort(zeiten.begin(), zeiten.end());
+  return zeiten[zeiten.size() / 2];
+}
+
+struct TModus {
+  const char* Name;
+  TSpieltyp Typ;
+  int HinRueck;
+  bool Gruppen;
+  bool Zwischenrunde;
+  int Tage;
+  int Minuten;
+  double Beginn, Ende;  // hours
+};
+
+void Turnier(TDaten& d, const TModus& m) {
+  d.Clear();
+  static const char* const worte[] = {"Adler", "Biber",  "Condor", "Dachs",   "Elch",  "Falke",
+                                      "Gemse", "Habicht", "Iltis", "Jaguar", "Kranich", "Luchs",
+                                      "Marder", "Nerz",   "Otter", "Puma",   "Rabe",  "Specht"};
+  int32_t id = 0;
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 18; ++i) {
+      TMannschaftRec t;
+      t.Id = id++;
+      t.Name = std::string(k ? "Damen " : "Herren ") + worte[i];
+      t.DamenS = k == 1;
+      t.Gruppe = 1 + i % 2;
+      t.Verein = i < 4 ? "Verein " + std::to_string(i % 2) : "";  // two alike pairs per category
+      d.Mannschaften.Add(t);
+    }
+  d.Hallen.Add({0, "Nord", hvGemeinsam, hfGemeinsam});
+  d.Hallen.Add({1, "Sued", hvGemeinsam, hfKein});
+  d.Hallen.Add({2, "Ost", hvHerren, hfHerren});
+  d.Hallen.Add({3, "West", hvDamen, hfDamen});
+  TSpielplan& p = d.Spielplan;
+  p.TurniertageAnzahl = m.Tage;
+  p.FinalspieleZusammenhaltenS = true;
+  for (int k = 0; k < 2; ++k) {
+    TEinstellungen e;
+    e.Spieltyp = m.Typ;
+    e.HinRueckAnzahl = m.HinRueck;
+    e.GruppenS = m.Gruppen;
+    e.ZwischenrundeS = m.Zwischenrunde;
+    e.Finaltyp = ftHalbfinale;
+    e.Minuten = m.Minuten;
+    e.Zeit = m.Beginn / 24.0;
+    e.Ende = m.Ende / 24.0;
+    p.AktEinstellungen[k] = e;
+    p.PlanEinstellungen[k] = e;
+  }
+}
+
+}  // namespace
+
+int main() {
+  TBenchZufall zufall;
+  ZufallsquelleSetzen(&zufall);
+
+  const std::vector<TModus> modi = {
+      {"einfache Runde, 1 Tag", stEinfach, 1, false, false, 1, 10, 8, 22},
+      {"einfache Runde, 3 Tage", stEinfach, 1, false, false, 3, 20, 8, 18},
+      {"Hin/Rueck x2, 9 Tage", stHinRueck, 2, false, false, 9, 20, 8, 18},
+      {"Hin/Rueck x9, 9 Tage", stHinRueck, 9, false, false, 9, 10, 0.1, 23.9},
+      {"Meisterschaft ohne Gruppen", stMeisterschaft, 1, false, false, 3, 20, 8, 18},
+      {"Gruppen + Zwischenrunde", stMeisterschaft, 1, true, true, 2, 20, 8, 18},
+      {"Gruppen ohne Zwischenrunde", stMeisterschaft, 1, true, false, 2, 20, 8, 18},
+  };
+
+  std::printf("Match lists of one category with 18 teams (median of 200, after the first run):\n");
+  for (const auto& m : modi) {
+    TDaten d;
+    Turnier(d, m);
+    TSpieleListe spiele;
+    TErstellFehler fehler;
+    KategorieSpieleErzeugen(d.Spielplan, d.Mannschaften, false, zufall, spiele, fehler);  // warms the cache
+    const double ms = MedianMs(200, [&] {
+      KategorieSpieleErzeugen(d.Spielplan, d.Mannschaften, false, zufall, spiele, fehler);
+    });
+    std::printf("  %-30s %8.3f ms  %5zu matches\n", m.Name, ms, spiele.size());
+  }
+
+  std::printf("ErstellenOk, 18 men's and 18 women's teams, 4 halls, finals kept together (median of 21):\n");
+  for (const auto& m : modi) {
+    TDaten d;
+    Turnier(d, m);
+    bool ok = false;
+    const double ms = MedianMs(21, [&] {
+      TSpielplan p;
+      p.Assign(d.Spielplan);
+      ok = p.ErstellenOk(d.Mannschaften, d.Hallen, -1, false);
+      d.Spielplan.Assign(p);
+    });
+    std::printf("  %-30s %8.3f ms  %5d matches placed%s\n", m.Name, ms, d.Spielplan.Count(), ok ? "" : "  (failed)");
+  }
+  ZufallsquelleSetzen(nullptr);
+  return 0;
+}

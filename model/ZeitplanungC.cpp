@@ -1,0 +1,768 @@
+#include "model/ZeitplanungC.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <set>
+
+#include "model/SpielplanErstellenC.h"
+
+// The planner works in whole minutes counted from 00:00 of the first tournament day. Busy times
+// of halls and teams are kept as sorted lists of disjoint intervals, so "is this slot free" is a
+// binary search, and a search that meets an obstacle jumps straight to the first slot of the
+// grid behind it, counting the steps it passed so the step limit holds as if it had walked.
+
+namespace {
+
+constexpr int64_t kUnendlich = std::numeric_limits<int64_t>::max() / 4;
+constexpr int kMaxSchritte = 10000;
+constexpr int kTagesLimit = 8;
+constexpr int64_t kLimitMalus = 1000000000000LL;
+
+struct TIntervall {
+  int64_t Beginn;
+  int64_t Ende;  // exclusive
+};
+
+// Disjoint intervals sorted by start (and so by end).
+class TBelegung {
+ public:
+  // End of the first interval overlapping [b, e), or -1.
+  int64_t Ueberlappung(int64_t b, int64_t e) const {
+    auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Ende <= b; });
+    if (it != FListe.end() && it->Beginn < e) return it->Ende;
+    return -1;
+  }
+  void Einfuegen(int64_t b, int64_t e) {
+    auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Beginn < b; });
+    FListe.insert(it, TIntervall{b, e});
+  }
+  void Entfernen(int64_t b, int64_t e) {
+    auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Beginn < b; });
+    for (; it != FListe.end() && it->Beginn == b; ++it)
+      if (it->Ende == e) {
+        FListe.erase(it);
+        return;
+      }
+  }
+
+ private:
+  std::vector<TIntervall> FListe;
+};
+
+// A match waiting in its category list.
+struct TOffen {
+  const TSpielRec* Quelle = nullptr;
+  int Kat = 0;
+  TRundentyp Runde = rtPunkterunde;
+  int Rang = 1;
+  bool FinalS = false;
+  TRundenMenge Abh = 0;
+  int K1 = -1, K2 = -1;  // busy-time keys of the sides (-1: no team)
+  int T1 = -1, T2 = -1;  // real teams for the day limit (-1: none)
+  int Paar = -1;         // key pair of two real teams, for the alike mark
+  bool AehnlichS = false;
+  int Klasse = 0;
+};
+
+// Matches of one category that share everything the search looks at apart from their teams.
+struct TKlasse {
+  TRundenMenge Abh = 0;
+  bool FinalS = false;
+  bool KoS = false;
+  int Rang = 1;
+  TRundentyp Runde = rtPunkterunde;  // a representative round (hall rules, dependency)
+  int Anzahl = 0;                    // matches of the class still in the list
+  // Lower bounds for the current step.
+  int64_t Stand = -1;
+  bool GesperrtS = false;
+  bool MoeglichS = false;
+  int64_t E = 0;
+  int64_t Beginn = 0;
+  int64_t Wert = 0;
+};
+
+struct TPlatziert {
+  TSpielRec Spiel;
+  int Kat = 0;
+  int64_t Beginn = 0;
+  int64_t Laenge = 0;
+  int Halle = 0;
+  TRundentyp Runde = rtPunkterunde;
+  bool FinalS = false;
+  TRundenMenge Abh = 0;
+  int K1 = -1, K2 = -1;
+};
+
+// A match put aside because it cannot start before `Beginn`.
+struct TSpaet {
+  int Pos;
+  int64_t Beginn;  // bounds of start and score
+  int64_t Wert;
+  bool Marke;
+};
+
+struct TWahl {
+  bool GefundenS = false;
+  int Pos = -1;  // position in the category list
+  int Halle = -1;
+  int64_t Beginn = 0;
+  int64_t Wert = 0;
+  bool MarkeS = false;
+};
+
+// (start, mark, score): a is better than b.
+bool Besser(int64_t b1, bool m1, int64_t w1, int64_t b2, bool m2, int64_t w2) {
+  if (b1 != b2) return b1 < b2;
+  if (m1 != m2) return m1;
+  return w1 < w2;
+}
+
+int64_t AufRaster(int64_t ab, int64_t bis, int64_t l) { return (bis - ab + l - 1) / l; }  // steps of l from ab to reach bis
+
+class TPlanung {
+ public:
+  TPlanung(TSpielplan& plan, const TMannschaften& mannschaften, const THallen& hallen, bool finaleZusammenS)
+      : FPlan(plan), FMannschaften(mannschaften), FHallenObjekt(hallen), FHallen(hallen.GetListe()),
+        FZusammenS(finaleZusammenS) {}
+
+  TPlanungsErgebnis Planen(const TSpieleListe& herren, const TSpieleListe& damen);
+
+ private:
+  void Vorbereiten(const TSpieleListe& herren, const TSpieleListe& damen);
+  int Schluessel(int32_t id) const;
+  bool Fenster(int64_t& s, int kat, int& tag) const;
+  int64_t FruehesterBeginn(int kat, TRundenMenge abh, bool finalS) const;
+  void KlasseBewerten(int kat, TKlasse& k);
+  bool Schranke(int kat, const TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert) const;
+  int64_t Wert(int h, int kat, int64_t s, int rang, int64_t malus) const;
+  bool HalleSuchen(const TOffen& m, int h, int64_t e, bool limitS, int64_t& s) const;
+  bool SlotSuchen(const TOffen& m, bool limitS, int& halle, int64_t& beginn, int64_t& wert);
+  TWahl BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS);
+  TWahl FreienSlotSuchen(int kat, bool finaleErlaubtS);
+  void SpielPlatzieren(int kat, const TWahl& w);
+  void Nachbearbeiten();
+  void Uebernehmen(bool nummernS);
+
+  TSpielplan& FPlan;
+  const TMannschaften& FMannschaften;
+  const THallen& FHallenObjekt;
+  const THallenListe& FHallen;
+  bool FZusammenS;
+
+  int FTage = 1;
+  int64_t FLaenge[2] = {20, 20};
+  std::vector<int64_t> FTagBeginn[2], FTagEnde[2];  // index = tournament day (1..)
+
+  // Halls.
+  int FH = 0;
+  std::vector<int64_t> FFrei;
+  std::vector<int> FAlle;
+  std::vector<std::array<int, 7>> FRang;
+  std::vector<TBelegung> FHallenBelegung;
+  std::vector<char> FPasst[2][2];        // [kat][knock-out][hall]
+  std::vector<int64_t> FMalus[2][2];     // [kat][knock-out][hall]
+  std::vector<char> FDient[2];           // HalleFuerKategorie
+  int64_t FSpaeteste[2] = {0, 0};
+
+  // Teams and placeholders.
+  std::vector<int32_t> FSchluesselIds;  // sorted
+  std::vector<TBelegung> FTeamBelegung;
+  std::vector<std::array<int, MaxTurniertage + 2>> FTagZahl;  // per key (real teams only counted)
+  std::vector<uint32_t> FVolleTage;                            // per key: bit d = day d reached the limit
+  std::vector<char> FGetroffen;                                // [k1 * K + k2]
+  std::vector<int> FRestAehnlich;                              // per pair, alike matches still waiting
+  int FMarkenOffen[2] = {0, 0};
+
+  // Category lists.
+  std::vector<TOffen> FOffen[2];
+  std::vector<TKlasse> FKlassen[2];
+  int FRest[2][RundentypAnzahl] = {};
+  int FNichtFinalRest[2] = {0, 0};
+  int64_t FEndeMax[2][RundentypAnzahl] = {};
+  int64_t FNichtFinalEnde = 0;
+  int64_t FStand = 0;
+
+  std::vector<TPlatziert> FPlatziert;
+  std::vector<TSpaet> FSpaet;  // scratch list of BestesSpielWaehlen
+};
+
+int TPlanung::Schluessel(int32_t id) const {
+  if (id >= -999999 && id <= -1) return -1;
+  auto it = std::lower_bound(FSchluesselIds.begin(), FSchluesselIds.end(), id);
+  return static_cast<int>(it - FSchluesselIds.begin());
+}
+
+void TPlanung::Vorbereiten(const TSpieleListe& herren, const TSpieleListe& damen) {
+  FTage = std::clamp(FPlan.TurniertageAnzahl, 1, MaxTurniertage);
+  for (int k = 0; k < 2; ++k) {
+    const bool damenS = k == 1;
+    FLaenge[k] = SpielDauerMinuten(damenS, FPlan);
+    FTagBeginn[k].assign(FTage + 2, 0);
+    FTagEnde[k].assign(FTage + 2, 0);
+    const int64_t b = MinutenAusZeit(TageszeitAusZeit(FPlan.PlanEinstellungen[k].Zeit));
+    const int64_t e = MinutenAusZeit(TageszeitAusZeit(FPlan.PlanEinstellungen[k].Ende));
+    for (int d = 1; d <= FTage + 1; ++d) {
+      FTagBeginn[k][d] = (d - 1) * 1440LL + b;
+      FTagEnde[k][d] = (d - 1) * 1440LL + e;
+    }
+  }
+
+  FH = static_cast<int>(FHallen.size());
+  FFrei.assign(FH, 0);
+  FAlle.assign(FH, 0);
+  FRang.assign(FH, {});
+  FHallenBelegung.assign(FH, {});
+  for (int k = 0; k < 2; ++k) {
+    const bool damenS = k == 1;
+    FDient[k].assign(FH, 0);
+    for (int ko = 0; ko < 2; ++ko) {
+      FPasst[k][ko].assign(FH, 0);
+      FMalus[k][ko].assign(FH, 0);
+    }
+    for (int h = 0; h < FH; ++h) {
+      FDient[k][h] = HalleFuerKategorie(FHallen[h], damenS);
+      FPasst[k][0][h] = HallePasst(FHallen[h], damenS, rtPunkterunde, FHallenObjekt);
+      FPasst[k][1][h] = HallePasst(FHallen[h], damenS, rtFinale, FHallenObjekt);
+      FMalus[k][1][h] = FinalhallenMalus(FHallen[h], damenS, rtFinale, FHallenObjekt);
+    }
+  }
+  const bool beide = !herren.empty() && !damen.empty();
+  for (int h = 0; h < FH; ++h) {
+    switch (FHallen[h].Verwendet) {
+      case hvHerren:
+        FFrei[h] = FTagBeginn[0][1];
+        break;
+      case hvDamen:
+        FFrei[h] = FTagBeginn[1][1];
+        break;
+      default:
+        FFrei[h] = beide ? std::min(FTagBeginn[0][1], FTagBeginn[1][1]) : FTagBeginn[herren.empty() ? 1 : 0][1];
+        break;
+    }
+  }
+
+  // Keys for every side that is a team or a placeholder.
+  FSchluesselIds.clear();
+  for (const auto* liste : {&herren, &damen})
+    for (const auto& s : *liste)
+      for (int32_t id : {s.IdM1, s.IdM2})
+        if (!(id >= -999999 && id <= -1)) FSchluesselIds.push_back(id);
+  std::sort(FSchluesselIds.begin(), FSchluesselIds.end());
+  FSchluesselIds.erase(std::unique(FSchluesselIds.begin(), FSchluesselIds.end()), FSchluesselIds.end());
+  const int anzahl = static_cast<int>(FSchluesselIds.size());
+  FTeamBelegung.assign(anzahl, {});
+  FTagZahl.assign(anzahl, {});
+  FVolleTage.assign(anzahl, 0);
+  FGetroffen.assign(static_cast<size_t>(anzahl) * anzahl, 0);
+  FRestAehnlich.assign(static_cast<size_t>(anzahl) * anzahl, 0);
+
+  // Team records of the real teams, for the alike test.
+  std::vector<TMannschaftRec> teams(anzahl);
+  std::vector<char> teamDa(anzahl, 0);
+  for (int i = 0; i < anzahl; ++i)
+    if (FSchluesselIds[i] >= 0) teamDa[i] = FMannschaften.FindMannschaft(FSchluesselIds[i], teams[i]);
+
+  for (int k = 0; k < 2; ++k) {
+    const TSpieleListe& liste = k == 0 ? herren : damen;
+    FOffen[k].clear();
+    FOffen[k].reserve(liste.size());
+    FKlassen[k].clear();
+    for (const auto& s : liste) {
+      TOffen o;
+      o.Quelle = &s;
+      o.Kat = k;
+      o.Runde = s.Runde;
+      o.Rang = RundenRang(s.Runde);
+      o.FinalS = IstFinalspiel(s.Runde);
+      o.Abh = SpielAbhaengigkeit(s);
+      o.K1 = Schluessel(s.IdM1);
+      o.K2 = Schluessel(s.IdM2);
+      o.T1 = s.IdM1 >= 0 ? o.K1 : -1;
+      o.T2 = s.IdM2 >= 0 ? o.K2 : -1;
+      if (s.IdM1 >= 0 && s.IdM2 >= 0) {
+        const int a = std::min(o.K1, o.K2), b = std::max(o.K1, o.K2);
+        o.Paar = a * anzahl + b;
+        o.AehnlichS = s.Runde < rtZwischenrunde && teamDa[o.K1] && teamDa[o.K2] &&
+                      MannschaftenAehnlich(teams[o.K1], teams[o.K2], FMannschaften.NationS, FMannschaften.VereinS);
+        if (o.AehnlichS) {
+          ++FRestAehnlich[o.Paar];
+          ++FMarkenOffen[k];
+        }
+      }
+      const bool ko = IstKoRunde(s.Runde);
+      int kl = 0;
+      for (; kl < static_cast<int>(FKlassen[k].size()); ++kl) {
+        const TKlasse& x = FKlassen[k][kl];
+        if (x.Abh == o.Abh && x.FinalS == o.FinalS && x.KoS == ko && x.Rang == o.Rang) break;
+      }
+      if (kl == static_cast<int>(FKlassen[k].size())) {
+        TKlasse x;
+        x.Abh = o.Abh;
+        x.FinalS = o.FinalS;
+        x.KoS = ko;
+        x.Rang = o.Rang;
+        x.Runde = s.Runde;
+        FKlassen[k].push_back(x);
+      }
+      o.Klasse = kl;
+      ++FKlassen[k][kl].Anzahl;
+      ++FRest[k][s.Runde];
+      if (!o.FinalS) ++FNichtFinalRest[k];
+      FOffen[k].push_back(o);
+    }
+  }
+}
+
+// Moves s into a day window of the category; false after the last day.
+bool TPlanung::Fenster(int64_t& s, int kat, int& tag) const {
+  const int64_t l = FLaenge[kat];
+  int64_t d = s / 1440 + 1;
+  if (d < 1) d = 1;
+  while (d <= FTage) {
+    s = std::max(s, FTagBeginn[kat][d]);
+    if (s + l <= FTagEnde[kat][d]) {
+      tag = static_cast<int>(d);
+      return true;
+    }
+    ++d;
+    if (d <= FTage) s = FTagBeginn[kat][d];
+  }
+  return false;
+}
+
+int64_t TPlanung::FruehesterBeginn(int kat, TRundenMenge abh, bool finalS) const {
+  int64_t e = 0;
+  for (int r = 0; r < RundentypAnzahl; ++r)
+    if (abh & (1u << r)) e = std::max(e, FEndeMax[kat][r]);
+  if (finalS && FTage > 1) e = std::max(e, FTagBeginn[kat][FTage]);
+  if (finalS && FZusammenS) e = std::max(e, FNichtFinalEnde);
+  return e;
+}
+
+int64_t TPlanung::Wert(int h, int kat, int64_t s, int rang, int64_t malus) const {
+  const int64_t ende = std::max(FSpaeteste[kat], s + FLaenge[kat]);
+  return 8 * s + 5 * ende + 350 * static_cast<int64_t>(FRang[h][rang]) + 40 * static_cast<int64_t>(FAlle[h]) + malus;
+}
+
+// Lower bounds of start and score for a match of the class whose tries before `ab` all fail:
+// in each hall its search starts at the hall's free time, its earliest start and `ab`, moved
+// into a day window, and only moves later. A match that starts at the smallest such time does
+// so in a hall where it is the bound, so its score is at least the smallest score among those.
+bool TPlanung::Schranke(int kat, const TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert) const {
+  bool moeglichS = false;
+  for (int h = 0; h < FH; ++h) {
+    if (!FPasst[kat][k.KoS][h]) continue;
+    int64_t s = std::max({FFrei[h], k.E, ab});
+    int tag = 0;
+    if (!Fenster(s, kat, tag)) continue;
+    const int64_t w = Wert(h, kat, s, k.Rang, FMalus[kat][k.KoS][h]);
+    if (!moeglichS || s < beginn) {
+      moeglichS = true;
+      beginn = s;
+      wert = w;
+    } else if (s == beginn) {
+      wert = std::min(wert, w);
+    }
+  }
+  return moeglichS;
+}
+
+void TPlanung::KlasseBewerten(int kat, TKlasse& k) {
+  if (k.Stand == FStand) return;
+  k.Stand = FStand;
+  k.GesperrtS = false;
+  for (int r = 0; r < RundentypAnzahl; ++r)
+    if ((k.Abh & (1u << r)) && FRest[kat][r] > 0) k.GesperrtS = true;
+  k.MoeglichS = false;
+  if (k.GesperrtS) return;
+  k.E = FruehesterBeginn(kat, k.Abh, k.FinalS);
+  k.MoeglichS = Schranke(kat, k, 0, k.Beginn, k.Wert);
+}
+
+bool TPlanung::HalleSuchen(const TOffen& m, int h, int64_t e, bool limitS, int64_t& ergebnis) const {
+  const int kat = m.Kat;
+  const int64_t l = FLaenge[kat];
+  int64_t s = std::max(FFrei[h], e);
+  int64_t runde = 1;  // number of the try about to be made
+  while (runde <= kMaxSchritte) {
+    int tag = 0;
+    if (!Fenster(s, kat, tag)) return false;
+    int64_t k = 0;  // tries that fail for certain, from s on
+    const int64_t bh = FHallenBelegung[h].Ueberlappung(s, s + l);
+    if (bh >= 0) k = std::max(k, AufRaster(s, bh, l));
+    for (int key : {m.K1, m.K2}) {
+      if (key < 0) continue;
+      const int64_t bt = FTeamBelegung[key].Ueberlappung(s, s + l);
+      if (bt >= 0) k = std::max(k, AufRaster(s, bt, l));
+    }
+    if (limitS && ((m.T1 >= 0 && FTagZahl[m.T1][tag] >= kTagesLimit) ||
+                   (m.T2 >= 0 && FTagZahl[m.T2][tag] >= kTagesLimit)))
+      k = kUnendlich;
+    if (k == 0) {
+      ergebnis = s;
+      return true;
+    }
+    // The tries s + jL with j < k all fail; they stay in this day while they fit its window.
+    const int64_t imTag = (FTagEnde[kat][tag] - l - s) / l;
+    const int64_t j = std::min(k, imTag + 1);
+    if (runde + j - 1 >= kMaxSchritte) return false;
+    runde += j;
+    s += j * l;
+  }
+  return false;
+}
+
+bool TPlanung::SlotSuchen(const TOffen& m, bool limitS, int& halle, int64_t& beginn, int64_t& wert) {
+  const TKlasse& k = FKlassen[m.Kat][m.Klasse];
+  const int64_t e = k.E;
+  bool gefundenS = false;
+  int64_t besterMalus = 0;
+  for (int h = 0; h < FH; ++h) {
+    if (!FPasst[m.Kat][k.KoS][h]) continue;
+    int64_t s = 0;
+    if (!HalleSuchen(m, h, e, limitS, s)) continue;
+    const int64_t malus = FMalus[m.Kat][k.KoS][h];
+    const int64_t w = Wert(h, m.Kat, s, m.Rang, malus);
+    if (!gefundenS || malus < besterMalus || (malus == besterMalus && s < beginn) ||
+        (malus == besterMalus && s == beginn && w < wert)) {
+      gefundenS = true;
+      besterMalus = malus;
+      halle = h;
+      beginn = s;
+      wert = w;
+    }
+  }
+  return gefundenS;
+}
+
+TWahl TPlanung::BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS) {
+  // The result is the match of the list with the best (start, alike mark, score), the earlier in
+  // the list on a tie. Searching every match in every hall is what costs; lower bounds skip the
+  // matches that cannot win:
+  // - per class, the earliest first try over the halls and the smallest score at it;
+  // - per match, the end of a busy time of one of its teams at that earliest start, and with the
+  //   day limit the first day on which neither team has reached it. Such a match starts late;
+  //   while no candidate is known yet it is put aside and looked at after the others.
+  TWahl best;
+  auto& klassen = FKlassen[kat];
+  // The best any match of the list could reach: once a match reaches it, no later one can win.
+  bool grenzeDaS = false;
+  int64_t grenzeBeginn = 0, grenzeWert = 0;
+  const bool markeMoeglichS = FMarkenOffen[kat] > 0;
+  for (auto& k : klassen) {
+    if (k.Anzahl == 0) continue;
+    KlasseBewerten(kat, k);
+    if (k.GesperrtS || !k.MoeglichS || (k.FinalS && !finaleErlaubtS)) continue;
+    if (!grenzeDaS || Besser(k.Beginn, markeMoeglichS, k.Wert, grenzeBeginn, markeMoeglichS, grenzeWert)) {
+      grenzeDaS = true;
+      grenzeBeginn = k.Beginn;
+      grenzeWert = k.Wert;
+    }
+  }
+  if (!grenzeDaS) return best;
+
+  const auto& liste = FOffen[kat];
+  const int n = static_cast<int>(liste.size());
+  const int64_t l = FLaenge[kat];
+  const uint32_t alleTage = (2u << FTage) - 1u;  // bits 0..FTage
+
+  // Whether a candidate (start, mark, score) at list position i beats the best so far.
+  auto schlaegt = [&](int64_t beginn, bool marke, int64_t wert, int i) {
+    if (!best.GefundenS) return true;
+    if (Besser(beginn, marke, wert, best.Beginn, best.MarkeS, best.Wert)) return true;
+    return i < best.Pos && !Besser(best.Beginn, best.MarkeS, best.Wert, beginn, marke, wert);
+  };
+  auto suchen = [&](int i, bool marke) {
+    int halle = -1;
+    int64_t beginn = 0, wert = 0;
+    if (!SlotSuchen(liste[i], limitS, halle, beginn, wert)) return;
+    if (!schlaegt(beginn, marke, wert, i)) return;
+    best.GefundenS = true;
+    best.Pos = i;
+    best.Halle = halle;
+    best.Beginn = beginn;
+    best.Wert = wert;
+    best.MarkeS = marke;
+  };
+
+  std::vector<TSpaet>& spaet = FSpaet;
+  spaet.clear();
+  for (int i = 0; i < n; ++i) {
+    const TOffen& m = liste[i];
+    const TKlasse& k = klassen[m.Klasse];
+    if (m.FinalS && !finaleErlaubtS) continue;
+    if (k.GesperrtS || !k.MoeglichS) continue;
+    const bool marke = m.AehnlichS && !FGetroffen[m.Paar];
+    if (!schlaegt(k.Beginn, marke, k.Wert, i)) continue;
+
+    int64_t frueh = k.Beginn;
+    for (int key : {m.K1, m.K2})
+      if (key >= 0) frueh = std::max(frueh, FTeamBelegung[key].Ueberlappung(k.Beginn, k.Beginn + l));
+    if (limitS) {
+      const int ab = static_cast<int>(k.Beginn / 1440 + 1);
+      const uint32_t voll = (m.T1 >= 0 ? FVolleTage[m.T1] : 0u) | (m.T2 >= 0 ? FVolleTage[m.T2] : 0u);
+      const uint32_t frei = ~voll & alleTage & ~((1u << ab) - 1u);
+      if (frei == 0) continue;  // every day left fails
+      const int tag = std::countr_zero(frei);
+      if (tag > ab) frueh = std::max(frueh, FTagBeginn[kat][tag]);
+    }
+    if (frueh > k.Beginn) {
+      int64_t sb = 0, sw = 0;
+      if (!Schranke(kat, k, frueh, sb, sw)) continue;  // no hall has a window from there on
+      if (!best.GefundenS)
+        spaet.push_back({i, sb, sw, marke});
+      else if (schlaegt(sb, marke, sw, i))
+        suchen(i, marke);
+      continue;
+    }
+    suchen(i, marke);
+    if (best.GefundenS && best.Pos == i && !Besser(grenzeBeginn, markeMoeglichS, grenzeWert, best.Beginn, best.MarkeS,
+                                                    best.Wert))
+      break;  // nothing can beat the bound, and the matches put aside start later than it
+  }
+  // The matches put aside, by their bound: once a bound is later than the best start, so are
+  // all that follow.
+  std::stable_sort(spaet.begin(), spaet.end(), [](const TSpaet& a, const TSpaet& b) { return a.Beginn < b.Beginn; });
+  for (const auto& x : spaet) {
+    if (best.GefundenS && x.Beginn > best.Beginn) break;
+    if (schlaegt(x.Beginn, x.Marke, x.Wert, x.Pos)) suchen(x.Pos, x.Marke);
+  }
+  return best;
+}
+
+TWahl TPlanung::FreienSlotSuchen(int kat, bool finaleErlaubtS) {
+  if (FTage <= 1) return BestesSpielWaehlen(kat, finaleErlaubtS, false);
+  TWahl w = BestesSpielWaehlen(kat, finaleErlaubtS, true);
+  if (w.GefundenS) return w;
+  w = BestesSpielWaehlen(kat, finaleErlaubtS, false);
+  if (w.GefundenS) w.Wert += kLimitMalus;
+  return w;
+}
+
+void TPlanung::SpielPlatzieren(int kat, const TWahl& w) {
+  const TOffen m = FOffen[kat][w.Pos];
+  const int64_t l = FLaenge[kat];
+  const int64_t s = w.Beginn;
+  const int h = w.Halle;
+
+  TPlatziert p;
+  p.Spiel = *m.Quelle;
+  p.Spiel.Id = static_cast<int32_t>(FPlatziert.size());
+  p.Spiel.SpielNr = static_cast<int32_t>(FPlatziert.size()) + 1;
+  p.Spiel.IdHalle = FHallen[h].Id;
+  p.Spiel.Zeit = static_cast<double>(s) / 1440.0;
+  p.Kat = kat;
+  p.Beginn = s;
+  p.Laenge = l;
+  p.Halle = h;
+  p.Runde = m.Runde;
+  p.FinalS = m.FinalS;
+  p.Abh = m.Abh;
+  p.K1 = m.K1;
+  p.K2 = m.K2;
+  FPlatziert.push_back(std::move(p));
+
+  FFrei[h] = s + l;
+  ++FAlle[h];
+  ++FRang[h][m.Rang];
+  FHallenBelegung[h].Einfuegen(s, s + l);
+  for (int key : {m.K1, m.K2})
+    if (key >= 0) FTeamBelegung[key].Einfuegen(s, s + l);
+  const int tag = static_cast<int>(s / 1440 + 1);
+  if (tag <= MaxTurniertage + 1) {
+    for (int t : {m.T1, m.T2})
+      if (t >= 0 && ++FTagZahl[t][tag] >= kTagesLimit) FVolleTage[t] |= 1u << tag;
+  }
+  --FRest[kat][m.Runde];
+  if (!m.FinalS) {
+    --FNichtFinalRest[kat];
+    FNichtFinalEnde = std::max(FNichtFinalEnde, s + l);
+  }
+  FEndeMax[kat][m.Runde] = std::max(FEndeMax[kat][m.Runde], s + l);
+  if (m.Paar >= 0) {
+    if (m.AehnlichS) {
+      --FRestAehnlich[m.Paar];
+      if (!FGetroffen[m.Paar]) --FMarkenOffen[kat];
+    }
+    if (m.Runde < rtZwischenrunde && !FGetroffen[m.Paar]) {
+      FGetroffen[m.Paar] = 1;
+      FMarkenOffen[kat] -= FRestAehnlich[m.Paar];
+    }
+  }
+  --FKlassen[kat][m.Klasse].Anzahl;
+  FOffen[kat].erase(FOffen[kat].begin() + w.Pos);
+}
+
+void TPlanung::Nachbearbeiten() {
+  const int n = static_cast<int>(FPlatziert.size());
+  if (n < 2 || FH == 0) return;
+  std::vector<int> reihe(n);
+  for (int i = 0; i < n; ++i) reihe[i] = i;
+  std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+    if (FPlatziert[a].Beginn != FPlatziert[b].Beginn) return FPlatziert[a].Beginn < FPlatziert[b].Beginn;
+    return FPlatziert[a].Spiel.IdHalle < FPlatziert[b].Spiel.IdHalle;
+  });
+
+  // Ends per category and round, and of all matches that are not final matches: they shrink as
+  // matches move forward.
+  std::multiset<int64_t> enden[2][RundentypAnzahl];
+  std::multiset<int64_t> nichtFinal;
+  for (const auto& p : FPlatziert) {
+    enden[p.Kat][p.Runde].insert(p.Beginn + p.Laenge);
+    if (!p.FinalS) nichtFinal.insert(p.Beginn + p.Laenge);
+  }
+
+  for (int i : reihe) {
+    TPlatziert& p = FPlatziert[i];
+    const int kat = p.Kat;
+    const int64_t l = p.Laenge;
+    const int64_t cur = p.Beginn;
+    const bool ko = IstKoRunde(p.Runde);
+
+    // Take the match out of everything it occupies while its new place is sought.
+    FHallenBelegung[p.Halle].Entfernen(cur, cur + l);
+    for (int key : {p.K1, p.K2})
+      if (key >= 0) FTeamBelegung[key].Entfernen(cur, cur + l);
+    enden[kat][p.Runde].erase(enden[kat][p.Runde].find(cur + l));
+    if (!p.FinalS) nichtFinal.erase(nichtFinal.find(cur + l));
+
+    int64_t e = 0;
+    for (int r = 0; r < RundentypAnzahl; ++r)
+      if ((p.Abh & (1u << r)) && !enden[kat][r].empty()) e = std::max(e, *enden[kat][r].rbegin());
+    if (p.FinalS && FTage > 1) e = std::max(e, FTagBeginn[kat][FTage]);
+    if (p.FinalS && FZusammenS && !nichtFinal.empty()) e = std::max(e, *nichtFinal.rbegin());
+
+    int64_t kleinsterMalus = kUnendlich;
+    for (int h = 0; h < FH; ++h)
+      if (FPasst[kat][ko][h]) kleinsterMalus = std::min(kleinsterMalus, FMalus[kat][ko][h]);
+
+    int aktuell = -1;
+    for (int h = 0; h < FH; ++h)
+      if (FHallen[h].Id == p.Spiel.IdHalle) {
+        aktuell = h;
+        break;
+      }
+
+    const int tag = static_cast<int>(cur / 1440 + 1);
+    const int64_t d0 = tag < static_cast<int>(FTagBeginn[kat].size()) ? FTagBeginn[kat][tag] : cur;
+    const int64_t letzte = (tag < static_cast<int>(FTagEnde[kat].size()) ? FTagEnde[kat][tag] : cur) - l;
+    int64_t t = std::max(d0, e);
+    if ((t - d0) % l != 0) t = d0 + AufRaster(d0, t, l) * l;
+
+    // For each hall, the first time of the grid at which it is free; the earliest wins, and on
+    // equal times the current hall, then the list order.
+    int besteHalle = -1;
+    int64_t besteZeit = 0;
+    auto pruefen = [&](int h) {
+      if (!FPasst[kat][ko][h] || FMalus[kat][ko][h] != kleinsterMalus) return;
+      int64_t x = t;
+      while (x <= letzte && x < cur) {
+        int64_t b = FHallenBelegung[h].Ueberlappung(x, x + l);
+        for (int key : {p.K1, p.K2}) {
+          if (key < 0) continue;
+          b = std::max(b, FTeamBelegung[key].Ueberlappung(x, x + l));
+        }
+        if (b < 0) break;
+        x += AufRaster(x, b, l) * l;
+      }
+      if (x > letzte || x >= cur) return;
+      if (besteHalle < 0 || x < besteZeit) {
+        besteHalle = h;
+        besteZeit = x;
+      }
+    };
+    if (t <= letzte && t < cur) {
+      if (aktuell >= 0) pruefen(aktuell);
+      for (int h = 0; h < FH; ++h)
+        if (h != aktuell) pruefen(h);
+    }
+    if (besteHalle >= 0) {
+      p.Beginn = besteZeit;
+      p.Halle = besteHalle;
+      p.Spiel.IdHalle = FHallen[besteHalle].Id;
+      p.Spiel.Zeit = static_cast<double>(besteZeit) / 1440.0;
+    }
+    FHallenBelegung[p.Halle].Einfuegen(p.Beginn, p.Beginn + l);
+    for (int key : {p.K1, p.K2})
+      if (key >= 0) FTeamBelegung[key].Einfuegen(p.Beginn, p.Beginn + l);
+    enden[kat][p.Runde].insert(p.Beginn + l);
+    if (!p.FinalS) nichtFinal.insert(p.Beginn + l);
+  }
+}
+
+void TPlanung::Uebernehmen(bool nummernS) {
+  if (nummernS) {
+    // Numbers 1..n in the order of start, hall id and match id (the ids are unique, so this
+    // order is total).
+    const int n = static_cast<int>(FPlatziert.size());
+    std::vector<int> reihe(n);
+    for (int i = 0; i < n; ++i) reihe[i] = i;
+    std::sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+      const TPlatziert& x = FPlatziert[a];
+      const TPlatziert& y = FPlatziert[b];
+      if (x.Beginn != y.Beginn) return x.Beginn < y.Beginn;
+      if (x.Spiel.IdHalle != y.Spiel.IdHalle) return x.Spiel.IdHalle < y.Spiel.IdHalle;
+      return x.Spiel.Id < y.Spiel.Id;
+    });
+    for (int k = 0; k < n; ++k) FPlatziert[reihe[k]].Spiel.SpielNr = k + 1;
+  }
+  for (const auto& p : FPlatziert) FPlan.Add(p.Spiel);
+}
+
+TPlanungsErgebnis TPlanung::Planen(const TSpieleListe& herren, const TSpieleListe& damen) {
+  TPlanungsErgebnis erg;
+  Vorbereiten(herren, damen);
+  FPlatziert.reserve(herren.size() + damen.size());
+
+  while (!FOffen[0].empty() || !FOffen[1].empty()) {
+    ++FStand;
+    for (int k = 0; k < 2; ++k) {
+      FSpaeteste[k] = 0;
+      for (int h = 0; h < FH; ++h)
+        if (FDient[k][h]) FSpaeteste[k] = std::max(FSpaeteste[k], FFrei[h]);
+    }
+    const bool finaleErlaubtS = !FZusammenS || (FNichtFinalRest[0] == 0 && FNichtFinalRest[1] == 0);
+    TWahl wahl[2];
+    bool betrachtet[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+      betrachtet[k] = !FOffen[k].empty() && (finaleErlaubtS || FNichtFinalRest[k] > 0);
+      if (!betrachtet[k]) continue;
+      wahl[k] = FreienSlotSuchen(k, finaleErlaubtS);
+      if (!wahl[k].GefundenS) {
+        erg.OkS = false;
+        erg.FehlerDamenS = k == 1;
+        Uebernehmen(false);
+        return erg;
+      }
+    }
+    int k = 0;
+    if (betrachtet[0] && betrachtet[1]) {
+      const TWahl& a = wahl[0];
+      const TWahl& b = wahl[1];
+      const int ra = FOffen[0][a.Pos].Rang, rb = FOffen[1][b.Pos].Rang;
+      if (FZusammenS && finaleErlaubtS && ra != rb)
+        k = rb < ra ? 1 : 0;
+      else if (a.Beginn != b.Beginn)
+        k = b.Beginn < a.Beginn ? 1 : 0;
+      else
+        k = b.Wert < a.Wert ? 1 : 0;
+    } else {
+      k = betrachtet[0] ? 0 : 1;
+    }
+    SpielPlatzieren(k, wahl[k]);
+  }
+
+  Nachbearbeiten();
+  Uebernehmen(true);
+  return erg;
+}
+
+}  // namespace
+
+TPlanungsErgebnis SpieleEinplanen(TSpielplan& plan, const TMannschaften& mannschaften, const THallen& hallen,
+                                  const TSpieleListe& herren, const TSpieleListe& damen, bool finaleZusammenS) {
+  TPlanung p(plan, mannschaften, hallen, finaleZusammenS);
+  return p.Planen(herren, damen);
+}
