@@ -5,6 +5,8 @@
 
 #include "model/SpielplanErstellenC.h"
 
+TReferenzZaehler ReferenzZaehler;
+
 namespace {
 
 struct TRef {
@@ -158,6 +160,7 @@ struct TRef {
       int64_t b = 0, w = 0;
       if (!SlotSuchen(m, k, limit, h, b, w)) continue;
       const bool marke = Aehnlich(m);
+      if (best.Gef && b == best.Beginn && marke && !best.Marke) ++ReferenzZaehler.Aehnlich;
       if (!best.Gef || b < best.Beginn || (b == best.Beginn && marke && !best.Marke) ||
           (b == best.Beginn && marke == best.Marke && w < best.Wert))
         best = {true, i, h, b, w, marke};
@@ -170,7 +173,10 @@ struct TRef {
     TW w = Bestes(k, finaleErlaubt, true);
     if (w.Gef) return w;
     w = Bestes(k, finaleErlaubt, false);
-    if (w.Gef) w.Wert += 1000000000000LL;
+    if (w.Gef) {
+      w.Wert += 1000000000000LL;
+      ++ReferenzZaehler.OhneLimit;
+    }
     return w;
   }
 
@@ -249,6 +255,7 @@ struct TRef {
           m.Zeit = t / 1440.0;
           m.IdHalle = H.Get(h).Id;
           Plan.Put(idx, m);
+          ++ReferenzZaehler.Verschoben;
           fertig = true;
           break;
         }

@@ -48,7 +48,7 @@ void Zufallsturnier(TTestTurnier& t, std::mt19937& z, int maxTeams) {
   const int hallen = r(0, 6) == 0 ? 0 : r(1, 4);
   for (int h = 0; h < hallen; ++h)
     t.Halle(static_cast<THalleVerwendet>(r(0, 2)), r(0, 1) ? hfKein : static_cast<THalleFinale>(r(0, 3)));
-  t.Plan.TurniertageAnzahl = r(0, 2) == 0 ? 1 : r(1, 4);
+  t.Plan.TurniertageAnzahl = r(0, 2) == 0 ? 1 : r(2, 6);
   t.Plan.FinalspieleZusammenhaltenS = r(0, 1) == 1;
 }
 
@@ -129,6 +129,7 @@ void Invarianten(const TTestTurnier& t, bool zusammenS, bool fertigS, const std:
 TEST(Zeitplanung, GleichesErgebnisWieDieWoertlichePlanung) {
   std::mt19937 z(20240611);
   int verglichen = 0, fehlgeschlagen = 0;
+  ReferenzZaehler = {};
   for (int fall = 0; fall < 400; ++fall) {
     TTestTurnier t;
     Zufallsturnier(t, z, 9);
@@ -156,6 +157,10 @@ TEST(Zeitplanung, GleichesErgebnisWieDieWoertlichePlanung) {
   EXPECT_GT(verglichen, 200);
   EXPECT_GT(fehlgeschlagen, 10);
   EXPECT_GT(verglichen - fehlgeschlagen, 100);
+  EXPECT_GT(ReferenzZaehler.Verschoben, 5);
+  EXPECT_GT(ReferenzZaehler.Aehnlich, 0);
+  std::printf("compared %d (%d failed), compaction moves %d, alike wins %d, without limit %d\n", verglichen,
+              fehlgeschlagen, ReferenzZaehler.Verschoben, ReferenzZaehler.Aehnlich, ReferenzZaehler.OhneLimit);
 }
 
 TEST(Zeitplanung, RegelnUeberVieleEinstellungen) {
@@ -183,7 +188,7 @@ TEST(Zeitplanung, RegelnUeberVieleEinstellungen) {
 
 TEST(Zeitplanung, GleichesErgebnisMitTageslimit) {
   // Many matches per team and day: the limit of 8 decides, and on the last day it gives way.
-  std::mt19937 z(5);
+  ReferenzZaehler = {};
   for (int fall = 0; fall < 4; ++fall) {
     TTestTurnier t;
     t.Teams(10 + fall % 3, false);
@@ -221,4 +226,5 @@ TEST(Zeitplanung, GleichesErgebnisMitTageslimit) {
     for (const auto& [id, n] : tag1) hoechste = std::max(hoechste, n);
     EXPECT_EQ(hoechste, 8) << fall;
   }
+  EXPECT_GT(ReferenzZaehler.OhneLimit, 0);
 }
