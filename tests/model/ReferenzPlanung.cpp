@@ -327,6 +327,6 @@ struct TRef {
 
 TPlanungsErgebnis ReferenzEinplanen(TSpielplan& plan, const TMannschaften& mannschaften, const THallen& hallen,
                                     const TSpieleListe& herren, const TSpieleListe& damen, bool finaleZusammenS) {
-  TRef r{plan, mannschaften, hallen, finaleZusammenS, {herren, damen}, {}, 1};
+  TRef r{plan, mannschaften, hallen, finaleZusammenS, {herren, damen}, {}, 1, {0, 0}, {}, {}};
   return r.Planen();
 }

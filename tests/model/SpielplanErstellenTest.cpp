@@ -108,12 +108,20 @@ TEST(SpielplanErstellen, HallenFuerKategorienUndFinalhallen) {
   ASSERT_TRUE(t.Erstellen());
   for (const auto& s : t.Plan.GetListe()) {
     const bool damenS = SpielKategorie(s, t.Mannschaften);
-    if (damenS && s.IdHalle == herren) EXPECT_TRUE(IstKoRunde(s.Runde));
-    if (!damenS) EXPECT_NE(s.IdHalle, damen);
+    if (damenS && s.IdHalle == herren) {
+      EXPECT_TRUE(IstKoRunde(s.Runde));
+    }
+    if (!damenS) {
+      EXPECT_NE(s.IdHalle, damen);
+    }
     // The men's knock-out matches all go to their own finals hall, never the shared one.
-    if (!damenS && IstKoRunde(s.Runde)) EXPECT_EQ(s.IdHalle, eigene);
+    if (!damenS && IstKoRunde(s.Runde)) {
+      EXPECT_EQ(s.IdHalle, eigene);
+    }
     // The women have two finals halls of equal rank (their own men's hall and the shared one).
-    if (damenS && IstKoRunde(s.Runde)) EXPECT_TRUE(s.IdHalle == herren || s.IdHalle == geteilt);
+    if (damenS && IstKoRunde(s.Runde)) {
+      EXPECT_TRUE(s.IdHalle == herren || s.IdHalle == geteilt);
+    }
   }
 
   // Without any finals hall a category plays its knock-out matches in its own halls.

@@ -98,7 +98,9 @@ void Invarianten(const TTestTurnier& t, bool zusammenS, bool fertigS, const std:
     THalleRec h;
     ASSERT_TRUE(t.Hallen.FindHalle(a.IdHalle, h)) << fall;
     EXPECT_TRUE(HallePasst(h, ka, a.Runde, t.Hallen)) << fall << " " << Beschreibung(a);
-    if (tage > 1 && IstFinalspiel(a.Runde)) EXPECT_GE(ba, MinutenAusZeit(t.Plan.TagesBeginn(ka, tage))) << fall;
+    if (tage > 1 && IstFinalspiel(a.Runde)) {
+      EXPECT_GE(ba, MinutenAusZeit(t.Plan.TagesBeginn(ka, tage))) << fall;
+    }
     EXPECT_EQ(a.Id, static_cast<int32_t>(i)) << fall;
     nummern.push_back(a.SpielNr);
     for (size_t j = 0; j < spiele.size(); ++j) {
@@ -112,12 +114,16 @@ void Invarianten(const TTestTurnier& t, bool zusammenS, bool fertigS, const std:
       EXPECT_FALSE(ueberlappt && GemeinsameMannschaft(a, b)) << fall << ": team " << Beschreibung(a) << " / "
                                                              << Beschreibung(b);
       // A follow-up match starts after every match of the rounds it waits for.
-      if (kb == ka && (SpielAbhaengigkeit(a) & RundenBit(b.Runde)))
+      if (kb == ka && (SpielAbhaengigkeit(a) & RundenBit(b.Runde))) {
         EXPECT_LE(bb + lb, ba) << fall << ": order " << Beschreibung(b) << " before " << Beschreibung(a);
-      if (zusammenS && IstFinalspiel(a.Runde) && !IstFinalspiel(b.Runde)) EXPECT_LE(bb + lb, ba) << fall;
+      }
+      if (zusammenS && IstFinalspiel(a.Runde) && !IstFinalspiel(b.Runde)) {
+        EXPECT_LE(bb + lb, ba) << fall;
+      }
       // Numbers follow time, then hall, then id.
-      if (fertigS && (ba < bb || (ba == bb && (a.IdHalle < b.IdHalle || (a.IdHalle == b.IdHalle && a.Id < b.Id)))))
+      if (fertigS && (ba < bb || (ba == bb && (a.IdHalle < b.IdHalle || (a.IdHalle == b.IdHalle && a.Id < b.Id))))) {
         EXPECT_LT(a.SpielNr, b.SpielNr) << fall;
+      }
     }
   }
   std::sort(nummern.begin(), nummern.end());
