@@ -223,6 +223,11 @@ bool TolkGlobalLaden() {
 
 void TolkGlobalFreigeben() { gTolkInstanz.reset(); }
 
+TTolkSRD* TolkInstanz() {
+  TTolkSRD* instanz = gEingesetzt ? gEingesetzt : gTolkInstanz.get();
+  return instanz && instanz->IsLoaded() ? instanz : nullptr;
+}
+
 void TolkInstanzSetzen(TTolkSRD* instanz) {
   gEingesetzt = instanz;
   gSpracheAus = false;

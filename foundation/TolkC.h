@@ -155,6 +155,9 @@ void TolkOutput(const std::string& text);
 // speech is off) / frees it.
 bool TolkGlobalLaden();
 void TolkGlobalFreigeben();
+// The shared instance (or the installed one) when it exists and is loaded, else nullptr; for windows
+// that speak through it directly.
+TTolkSRD* TolkInstanz();
 // Installs an instance in place of the shared one (tests: a recording driver); nullptr returns to
 // the program's own instance. The caller keeps ownership.
 void TolkInstanzSetzen(TTolkSRD* instanz);

@@ -30,6 +30,7 @@ std::vector<TLabelEintrag> gLabels;
 struct TAnsager {
   wxWeakRef<wxWindow> Fenster;
   TTolkFokusHandler Handler;
+  bool EigenerS = false;  // set by the window itself: attaching the form leaves it alone
 };
 std::map<wxWindow*, TAnsager> gAnsager;
 
@@ -84,13 +85,15 @@ wxString ErsterNichtLeerer(std::initializer_list<wxString> kandidaten) {
   return {};
 }
 
-void FokusAnsagen(wxWindow* control, TTolkFokusHandler handler) {
+void FokusAnsagen(wxWindow* control, TTolkFokusHandler handler, bool eigenerS = false) {
   auto it = gAnsager.find(control);
   if (it != gAnsager.end() && it->second.Fenster) {
+    if (it->second.EigenerS && !eigenerS) return;
     it->second.Handler = std::move(handler);
+    it->second.EigenerS = eigenerS;
     return;
   }
-  gAnsager[control] = TAnsager{wxWeakRef<wxWindow>(control), std::move(handler)};
+  gAnsager[control] = TAnsager{wxWeakRef<wxWindow>(control), std::move(handler), eigenerS};
   auto ansagen = [control] {
     auto eintrag = gAnsager.find(control);
     if (eintrag == gAnsager.end() || eintrag->second.Fenster.get() != control) return;
@@ -158,3 +161,9 @@ void TolkAttachControls(wxWindow* form, TTolkFokusHandler editHandler) {
 }
 
 void TolkAttachForm(wxWindow* form) { TolkAttachControls(form, {}); }
+
+void TolkAnsagerSetzen(wxWindow* control, TTolkFokusHandler handler) {
+  if (!control) return;
+  AnsagerAufraeumen();
+  FokusAnsagen(control, std::move(handler), true);
+}

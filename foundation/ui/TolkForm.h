@@ -37,3 +37,6 @@ void TolkOutputSender(wxObject* sender);
 // controls are left alone. Attaching again replaces the handler installed before.
 void TolkAttachControls(wxWindow* form, TTolkFokusHandler editHandler = {});
 void TolkAttachForm(wxWindow* form);
+// Gives one control its own focus announcer in place of the one attached (also later attaching of
+// the form leaves it alone). An empty handler makes the control announce nothing.
+void TolkAnsagerSetzen(wxWindow* control, TTolkFokusHandler handler);

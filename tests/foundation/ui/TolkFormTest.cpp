@@ -129,6 +129,12 @@ TEST(TolkForm, EigenerEditHandlerUndErneutesAnbringen) {
   EXPECT_EQ(f.Hoeren(sprecher, f.Name), TTexte{"Name:"});  // replaced, not announced twice
   EXPECT_EQ(f.Hoeren(sprecher, f.Halle), TTexte{"Halle:"});
   EXPECT_EQ(betreten, std::vector<wxWindow*>{f.Name});
+  // A control with an announcer of its own keeps it when the form is attached again.
+  TolkAnsagerSetzen(f.Halle, [](wxWindow*) { TolkOutput("Hallenwahl"); });
+  TolkAnsagerSetzen(f.Runde, {});
+  TolkAttachForm(f.Rahmen);
+  EXPECT_EQ(f.Hoeren(sprecher, f.Halle), TTexte{"Hallenwahl"});
+  EXPECT_EQ(f.Hoeren(sprecher, f.Runde), TTexte{});
 }
 
 TEST(TolkForm, TexteNachSteuerelementArt) {
