@@ -298,7 +298,7 @@ void TDaten::ClearTurnierLogo() {
   TurnierLogoDaten.shrink_to_fit();
 }
 
-bool TDaten::SetTurnierLogo(const std::string& dateiname, const std::string& format, const TBytes& daten) {
+bool TDaten::SetTurnierLogo(const std::string& dateiname, const std::string& format, TBytes daten) {
   if (daten.empty()) {
     ClearTurnierLogo();
     return true;
@@ -306,7 +306,7 @@ bool TDaten::SetTurnierLogo(const std::string& dateiname, const std::string& for
   if (daten.size() > static_cast<std::size_t>(MaxTurnierLogoBytes)) return false;
   TurnierLogoDateiname = dateiname;
   TurnierLogoFormat = format;
-  if (&daten != &TurnierLogoDaten) TurnierLogoDaten = daten;
+  TurnierLogoDaten = std::move(daten);
   return true;
 }
 

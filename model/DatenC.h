@@ -365,7 +365,7 @@ class TDaten {
   void ClearTurnierLogo();
   // Stores name, format and a copy of the bytes; empty bytes clear the logo. Bytes over
   // MaxTurnierLogoBytes are refused (false, logo unchanged), so every saved file reads back.
-  bool SetTurnierLogo(const std::string& dateiname, const std::string& format, const TBytes& daten);
+  bool SetTurnierLogo(const std::string& dateiname, const std::string& format, TBytes daten);
   bool TurnierLogoVorhanden() const;
 
   // Replaces the content with the file's tournament; true on success. A failed load leaves the
