@@ -53,9 +53,6 @@ inline constexpr std::array<const char*, 4> HalleFinaleNamen = {"Kein", "Herren"
 inline constexpr const char* HalleFinaleSektion = "Halls";
 inline constexpr const char* HalleFinaleSchluessel = "Final";
 
-// The maker's homepage, named where the user is asked to install a newer version.
-inline constexpr const char* HomepageAdresse = "https://www.ordvane.de";
-
 // Suffix formats of a team text, indexed by nation shown (1) plus guest (2).
 inline constexpr std::array<const char*, 4> NationGastFormate = {"", " (%s)", " (Gast)", " (%s, Gast)"};
 

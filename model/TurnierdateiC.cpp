@@ -17,6 +17,11 @@
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
 
+// The maker's homepage is a build setting (the same one the Help menu opens).
+#ifndef OV_HOMEPAGE_URL
+#define OV_HOMEPAGE_URL "https://www.example.invalid/"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,9 +40,8 @@ std::string LogoLeseText() {
 }
 std::string UnbekanntText() {
   return SprachText("DataMessages", "UnknownFormat",
-                    std::string("Das Dateiformat ist unbekannt!\r\nBitte installiere die neueste Version von "
-                                "Ordvane von der Homepage ") +
-                        HomepageAdresse + ".");
+                    "Das Dateiformat ist unbekannt!\r\nBitte installiere die neueste Version von Ordvane von der "
+                    "Homepage " OV_HOMEPAGE_URL ".");
 }
 
 fs::path PfadAusUtf8(const std::string& name) {
