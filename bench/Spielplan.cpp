@@ -10,6 +10,7 @@
 
 #include "foundation/Dienste.h"
 #include "model/DatenC.h"
+#include "model/JederGegenJedenC.h"
 #include "model/SpielGenerierungC.h"
 
 namespace {
@@ -93,16 +94,24 @@ int main() {
   ZufallsquelleSetzen(&zufall);
 
   const std::vector<TModus> modi = {
-      {"einfache Runde, 1 Tag", stEinfach, 1, false, false, 1, 10, 8, 22},
-      {"einfache Runde, 3 Tage", stEinfach, 1, false, false, 3, 20, 8, 18},
-      {"Hin/Rueck x2, 9 Tage", stHinRueck, 2, false, false, 9, 20, 8, 18},
-      {"Hin/Rueck x9, 9 Tage", stHinRueck, 9, false, false, 9, 10, 0.1, 23.9},
-      {"Meisterschaft ohne Gruppen", stMeisterschaft, 1, false, false, 3, 20, 8, 18},
-      {"Gruppen + Zwischenrunde", stMeisterschaft, 1, true, true, 2, 20, 8, 18},
-      {"Gruppen ohne Zwischenrunde", stMeisterschaft, 1, true, false, 2, 20, 8, 18},
+      {"single round robin, 1 day", stEinfach, 1, false, false, 1, 10, 7, 23},
+      {"single round robin, 3 days", stEinfach, 1, false, false, 3, 20, 8, 18},
+      {"championship without groups", stMeisterschaft, 1, false, false, 3, 20, 8, 18},
+      {"groups, intermediate, placement", stMeisterschaft, 1, true, true, 2, 20, 8, 18},
+      {"groups, finals from groups", stMeisterschaft, 1, true, false, 2, 20, 8, 18},
+      {"home and away x2, 9 days", stHinRueck, 2, false, false, 9, 20, 8, 18},
+      {"home and away x9, 9 days, 3 min", stHinRueck, 9, false, false, 9, 3, 0.1, 23.9},
+      {"home and away x9, 9 days, 10 min", stHinRueck, 9, false, false, 9, 10, 0.1, 23.9},
   };
 
-  std::printf("Match lists of one category with 18 teams (median of 200, after the first run):\n");
+  {
+    const auto a = std::chrono::steady_clock::now();
+    const TJgjErgebnis e = JederGegenJedenBerechnen(18);
+    const auto b = std::chrono::steady_clock::now();
+    std::printf("Pairing search for 18 teams, done once per team count and kept: %.3f ms (%zu pairings)\n",
+                std::chrono::duration<double, std::milli>(b - a).count(), e.Paarungen.size());
+  }
+  std::printf("Match lists of one category with 18 teams (median of 200, pairing kept):\n");
   for (const auto& m : modi) {
     TDaten d;
     Turnier(d, m);
@@ -112,7 +121,7 @@ int main() {
     const double ms = MedianMs(200, [&] {
       KategorieSpieleErzeugen(d.Spielplan, d.Mannschaften, false, zufall, spiele, fehler);
     });
-    std::printf("  %-30s %8.3f ms  %5zu matches\n", m.Name, ms, spiele.size());
+    std::printf("  %-34s %8.3f ms  %5zu matches\n", m.Name, ms, spiele.size());
   }
 
   std::printf("ErstellenOk, 18 men's and 18 women's teams, 4 halls, finals kept together (median of 21):\n");
@@ -126,7 +135,8 @@ int main() {
       ok = p.ErstellenOk(d.Mannschaften, d.Hallen, -1, false);
       d.Spielplan.Assign(p);
     });
-    std::printf("  %-30s %8.3f ms  %5d matches placed%s\n", m.Name, ms, d.Spielplan.Count(), ok ? "" : "  (failed)");
+    std::printf("  %-34s %8.3f ms  %5d matches placed%s\n", m.Name, ms, d.Spielplan.Count(),
+                ok ? "" : "  (days too short: stops with its message)");
   }
   ZufallsquelleSetzen(nullptr);
   return 0;

@@ -25,30 +25,67 @@ struct TIntervall {
   int64_t Ende;  // exclusive
 };
 
-// Disjoint intervals sorted by start (and so by end).
+// Disjoint intervals sorted by start (and so by end). One interval may be lifted: the queries
+// then treat it as absent (the compaction lifts the match it is placing anew).
 class TBelegung {
  public:
   // End of the first interval overlapping [b, e), or -1.
   int64_t Ueberlappung(int64_t b, int64_t e) const {
-    auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Ende <= b; });
-    if (it != FListe.end() && it->Beginn < e) return it->Ende;
-    return -1;
+    const int i = Erste(b, e);
+    return i < 0 ? -1 : FListe[i].Ende;
+  }
+  // End of the run of back-to-back intervals that begins with the first one overlapping [b, e),
+  // or -1: no slot of length e - b starting before it is free.
+  int64_t BlockEnde(int64_t b, int64_t e) const {
+    const int i = Erste(b, e);
+    if (i < 0) return -1;
+    if (!FLaufGueltigS) {
+      const int n = static_cast<int>(FListe.size());
+      FLaufEnde.resize(n);
+      for (int k = n - 1; k >= 0; --k)
+        FLaufEnde[k] = (k + 1 < n && FListe[k + 1].Beginn == FListe[k].Ende) ? FLaufEnde[k + 1] : FListe[k].Ende;
+      FLaufGueltigS = true;
+    }
+    const int64_t ende = FLaufEnde[i];
+    // A lifted interval inside the run ends it where it begins.
+    if (FGehoben > i && FListe[FGehoben].Beginn < ende) return FListe[FGehoben].Beginn;
+    return ende;
   }
   void Einfuegen(int64_t b, int64_t e) {
     auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Beginn < b; });
     FListe.insert(it, TIntervall{b, e});
+    FLaufGueltigS = false;
   }
   void Entfernen(int64_t b, int64_t e) {
-    auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Beginn < b; });
-    for (; it != FListe.end() && it->Beginn == b; ++it)
-      if (it->Ende == e) {
-        FListe.erase(it);
-        return;
-      }
+    const int i = Finden(b, e);
+    if (i < 0) return;
+    FListe.erase(FListe.begin() + i);
+    FLaufGueltigS = false;
   }
+  void Anheben(int64_t b, int64_t e) { FGehoben = Finden(b, e); }
+  void Absetzen() { FGehoben = -1; }
 
  private:
+  int Finden(int64_t b, int64_t e) const {
+    auto it = std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Beginn < b; });
+    for (; it != FListe.end() && it->Beginn == b; ++it)
+      if (it->Ende == e) return static_cast<int>(it - FListe.begin());
+    return -1;
+  }
+  int Erste(int64_t b, int64_t e) const {
+    if (FListe.empty() || FListe.back().Ende <= b) return -1;
+    int i = static_cast<int>(
+        std::partition_point(FListe.begin(), FListe.end(), [b](const TIntervall& x) { return x.Ende <= b; }) -
+        FListe.begin());
+    if (i == FGehoben) ++i;
+    if (i < static_cast<int>(FListe.size()) && FListe[i].Beginn < e) return i;
+    return -1;
+  }
+
   std::vector<TIntervall> FListe;
+  int FGehoben = -1;
+  mutable std::vector<int64_t> FLaufEnde;  // per interval: end of its run of back-to-back ones
+  mutable bool FLaufGueltigS = false;
 };
 
 // A match waiting in its category list.
@@ -64,6 +101,10 @@ struct TOffen {
   int Paar = -1;         // key pair of two real teams, for the alike mark
   bool AehnlichS = false;
   int Klasse = 0;
+  // No try before this time can succeed, now or in any later step: it comes from a busy time of a
+  // team or a day on which a team reached the day limit (with the limit), and both only grow.
+  int64_t NichtVor = 0;
+  int64_t NichtVorLimit = 0;
 };
 
 // Matches of one category that share everything the search looks at apart from their teams.
@@ -74,6 +115,7 @@ struct TKlasse {
   int Rang = 1;
   TRundentyp Runde = rtPunkterunde;  // a representative round (hall rules, dependency)
   int Anzahl = 0;                    // matches of the class still in the list
+  int OhneTag = 0;                   // of them, those that fail every day left under the day limit
   // Lower bounds for the current step.
   int64_t Stand = -1;
   bool GesperrtS = false;
@@ -81,6 +123,12 @@ struct TKlasse {
   int64_t E = 0;
   int64_t Beginn = 0;
   int64_t Wert = 0;
+  // The last bound asked for from a later time in this step.
+  int64_t SpaetStand = -1;
+  int64_t SpaetAb = 0;
+  bool SpaetMoeglichS = false;
+  int64_t SpaetBeginn = 0;
+  int64_t SpaetWert = 0;
 };
 
 struct TPlatziert {
@@ -98,8 +146,7 @@ struct TPlatziert {
 // A match put aside because it cannot start before `Beginn`.
 struct TSpaet {
   int Pos;
-  int64_t Beginn;  // bounds of start and score
-  int64_t Wert;
+  int64_t Beginn;  // no try before it succeeds
   bool Marke;
 };
 
@@ -136,6 +183,7 @@ class TPlanung {
   int64_t FruehesterBeginn(int kat, TRundenMenge abh, bool finalS) const;
   void KlasseBewerten(int kat, TKlasse& k);
   bool Schranke(int kat, const TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert) const;
+  bool SpaeteSchranke(int kat, TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert);
   int64_t Wert(int h, int kat, int64_t s, int rang, int64_t malus) const;
   bool HalleSuchen(const TOffen& m, int h, int64_t e, bool limitS, int64_t& s) const;
   bool SlotSuchen(const TOffen& m, bool limitS, int& halle, int64_t& beginn, int64_t& wert);
@@ -176,7 +224,8 @@ class TPlanung {
   int FMarkenOffen[2] = {0, 0};
 
   // Category lists.
-  std::vector<TOffen> FOffen[2];
+  std::vector<TOffen> FSpiele[2];  // the category's matches, fixed
+  std::vector<int> FOffen[2];      // those still waiting, in list order (indices into FSpiele)
   std::vector<TKlasse> FKlassen[2];
   int FRest[2][RundentypAnzahl] = {};
   int FNichtFinalRest[2] = {0, 0};
@@ -268,6 +317,8 @@ void TPlanung::Vorbereiten(const TSpieleListe& herren, const TSpieleListe& damen
     const TSpieleListe& liste = k == 0 ? herren : damen;
     FOffen[k].clear();
     FOffen[k].reserve(liste.size());
+    FSpiele[k].clear();
+    FSpiele[k].reserve(liste.size());
     FKlassen[k].clear();
     for (const auto& s : liste) {
       TOffen o;
@@ -310,7 +361,8 @@ void TPlanung::Vorbereiten(const TSpieleListe& herren, const TSpieleListe& damen
       ++FKlassen[k][kl].Anzahl;
       ++FRest[k][s.Runde];
       if (!o.FinalS) ++FNichtFinalRest[k];
-      FOffen[k].push_back(o);
+      FOffen[k].push_back(static_cast<int>(FSpiele[k].size()));
+      FSpiele[k].push_back(o);
     }
   }
 }
@@ -367,6 +419,18 @@ bool TPlanung::Schranke(int kat, const TKlasse& k, int64_t ab, int64_t& beginn, 
     }
   }
   return moeglichS;
+}
+
+// The same, kept per class for the step, as the matches put aside often share their time.
+bool TPlanung::SpaeteSchranke(int kat, TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert) {
+  if (k.SpaetStand != FStand || k.SpaetAb != ab) {
+    k.SpaetStand = FStand;
+    k.SpaetAb = ab;
+    k.SpaetMoeglichS = Schranke(kat, k, ab, k.SpaetBeginn, k.SpaetWert);
+  }
+  beginn = k.SpaetBeginn;
+  wert = k.SpaetWert;
+  return k.SpaetMoeglichS;
 }
 
 void TPlanung::KlasseBewerten(int kat, TKlasse& k) {
@@ -455,6 +519,7 @@ TWahl TPlanung::BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS) {
     if (k.Anzahl == 0) continue;
     KlasseBewerten(kat, k);
     if (k.GesperrtS || !k.MoeglichS || (k.FinalS && !finaleErlaubtS)) continue;
+    if (limitS && k.OhneTag == k.Anzahl) continue;
     if (!grenzeDaS || Besser(k.Beginn, markeMoeglichS, k.Wert, grenzeBeginn, markeMoeglichS, grenzeWert)) {
       grenzeDaS = true;
       grenzeBeginn = k.Beginn;
@@ -464,6 +529,7 @@ TWahl TPlanung::BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS) {
   if (!grenzeDaS) return best;
 
   const auto& liste = FOffen[kat];
+  auto& spiele = FSpiele[kat];
   const int n = static_cast<int>(liste.size());
   const int64_t l = FLaenge[kat];
   const uint32_t alleTage = (2u << FTage) - 1u;  // bits 0..FTage
@@ -477,7 +543,7 @@ TWahl TPlanung::BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS) {
   auto suchen = [&](int i, bool marke) {
     int halle = -1;
     int64_t beginn = 0, wert = 0;
-    if (!SlotSuchen(liste[i], limitS, halle, beginn, wert)) return;
+    if (!SlotSuchen(spiele[liste[i]], limitS, halle, beginn, wert)) return;
     if (!schlaegt(beginn, marke, wert, i)) return;
     best.GefundenS = true;
     best.Pos = i;
@@ -490,31 +556,41 @@ TWahl TPlanung::BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS) {
   std::vector<TSpaet>& spaet = FSpaet;
   spaet.clear();
   for (int i = 0; i < n; ++i) {
-    const TOffen& m = liste[i];
+    TOffen& m = spiele[liste[i]];
     const TKlasse& k = klassen[m.Klasse];
     if (m.FinalS && !finaleErlaubtS) continue;
-    if (k.GesperrtS || !k.MoeglichS) continue;
+    if (k.GesperrtS || !k.MoeglichS || (limitS && k.OhneTag == k.Anzahl)) continue;
     const bool marke = m.AehnlichS && !FGetroffen[m.Paar];
     if (!schlaegt(k.Beginn, marke, k.Wert, i)) continue;
+    int64_t& nichtVor = limitS ? m.NichtVorLimit : m.NichtVor;
+    if (best.GefundenS && nichtVor > best.Beginn) continue;
 
-    int64_t frueh = k.Beginn;
-    for (int key : {m.K1, m.K2})
-      if (key >= 0) frueh = std::max(frueh, FTeamBelegung[key].Ueberlappung(k.Beginn, k.Beginn + l));
+    int64_t frueh = std::max(k.Beginn, nichtVor);
+    if (frueh == k.Beginn) {
+      for (int key : {m.K1, m.K2})
+        if (key >= 0) frueh = std::max(frueh, FTeamBelegung[key].Ueberlappung(k.Beginn, k.Beginn + l));
+    }
     if (limitS) {
-      const int ab = static_cast<int>(k.Beginn / 1440 + 1);
+      const int ab = static_cast<int>(frueh / 1440 + 1);
       const uint32_t voll = (m.T1 >= 0 ? FVolleTage[m.T1] : 0u) | (m.T2 >= 0 ? FVolleTage[m.T2] : 0u);
       const uint32_t frei = ~voll & alleTage & ~((1u << ab) - 1u);
-      if (frei == 0) continue;  // every day left fails
+      if (frei == 0) {  // every day left fails
+        if (nichtVor != kUnendlich) ++klassen[m.Klasse].OhneTag;
+        nichtVor = kUnendlich;
+        continue;
+      }
       const int tag = std::countr_zero(frei);
       if (tag > ab) frueh = std::max(frueh, FTagBeginn[kat][tag]);
     }
+    nichtVor = std::max(nichtVor, frueh);
     if (frueh > k.Beginn) {
+      if (!best.GefundenS) {
+        spaet.push_back({i, frueh, marke});
+        continue;
+      }
+      if (frueh > best.Beginn) continue;
       int64_t sb = 0, sw = 0;
-      if (!Schranke(kat, k, frueh, sb, sw)) continue;  // no hall has a window from there on
-      if (!best.GefundenS)
-        spaet.push_back({i, sb, sw, marke});
-      else if (schlaegt(sb, marke, sw, i))
-        suchen(i, marke);
+      if (SpaeteSchranke(kat, klassen[m.Klasse], frueh, sb, sw) && schlaegt(sb, marke, sw, i)) suchen(i, marke);
       continue;
     }
     suchen(i, marke);
@@ -522,12 +598,22 @@ TWahl TPlanung::BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS) {
                                                     best.Wert))
       break;  // nothing can beat the bound, and the matches put aside start later than it
   }
-  // The matches put aside, by their bound: once a bound is later than the best start, so are
-  // all that follow.
-  std::stable_sort(spaet.begin(), spaet.end(), [](const TSpaet& a, const TSpaet& b) { return a.Beginn < b.Beginn; });
-  for (const auto& x : spaet) {
-    if (best.GefundenS && x.Beginn > best.Beginn) break;
-    if (schlaegt(x.Beginn, x.Marke, x.Wert, x.Pos)) suchen(x.Pos, x.Marke);
+  // The matches put aside, by their bound (they mostly share a few values): once a bound is
+  // later than the best start, so are all that follow.
+  int64_t ab = std::numeric_limits<int64_t>::min();
+  while (!spaet.empty()) {
+    int64_t naechste = kUnendlich;
+    for (const auto& x : spaet)
+      if (x.Beginn > ab) naechste = std::min(naechste, x.Beginn);
+    if (naechste == kUnendlich || (best.GefundenS && naechste > best.Beginn)) break;
+    for (const auto& x : spaet) {
+      if (x.Beginn != naechste) continue;
+      int64_t sb = 0, sw = 0;
+      if (SpaeteSchranke(kat, klassen[spiele[liste[x.Pos]].Klasse], x.Beginn, sb, sw) &&
+          schlaegt(sb, x.Marke, sw, x.Pos))
+        suchen(x.Pos, x.Marke);
+    }
+    ab = naechste;
   }
   return best;
 }
@@ -542,7 +628,7 @@ TWahl TPlanung::FreienSlotSuchen(int kat, bool finaleErlaubtS) {
 }
 
 void TPlanung::SpielPlatzieren(int kat, const TWahl& w) {
-  const TOffen m = FOffen[kat][w.Pos];
+  const TOffen& m = FSpiele[kat][FOffen[kat][w.Pos]];
   const int64_t l = FLaenge[kat];
   const int64_t s = w.Beginn;
   const int h = w.Halle;
@@ -592,6 +678,7 @@ void TPlanung::SpielPlatzieren(int kat, const TWahl& w) {
     }
   }
   --FKlassen[kat][m.Klasse].Anzahl;
+  if (m.NichtVorLimit == kUnendlich) --FKlassen[kat][m.Klasse].OhneTag;
   FOffen[kat].erase(FOffen[kat].begin() + w.Pos);
 }
 
@@ -621,10 +708,10 @@ void TPlanung::Nachbearbeiten() {
     const int64_t cur = p.Beginn;
     const bool ko = IstKoRunde(p.Runde);
 
-    // Take the match out of everything it occupies while its new place is sought.
-    FHallenBelegung[p.Halle].Entfernen(cur, cur + l);
+    // Lift the match out of everything it occupies while its new place is sought.
+    FHallenBelegung[p.Halle].Anheben(cur, cur + l);
     for (int key : {p.K1, p.K2})
-      if (key >= 0) FTeamBelegung[key].Entfernen(cur, cur + l);
+      if (key >= 0) FTeamBelegung[key].Anheben(cur, cur + l);
     enden[kat][p.Runde].erase(enden[kat][p.Runde].find(cur + l));
     if (!p.FinalS) nichtFinal.erase(nichtFinal.find(cur + l));
 
@@ -659,11 +746,12 @@ void TPlanung::Nachbearbeiten() {
       if (!FPasst[kat][ko][h] || FMalus[kat][ko][h] != kleinsterMalus) return;
       int64_t x = t;
       while (x <= letzte && x < cur) {
-        int64_t b = FHallenBelegung[h].Ueberlappung(x, x + l);
-        for (int key : {p.K1, p.K2}) {
-          if (key < 0) continue;
-          b = std::max(b, FTeamBelegung[key].Ueberlappung(x, x + l));
-        }
+        // The hall first: most halls are full up to the match, and a team is only looked at
+        // where the hall has room.
+        int64_t b = FHallenBelegung[h].BlockEnde(x, x + l);
+        if (b < 0)
+          for (int key : {p.K1, p.K2})
+            if (key >= 0) b = std::max(b, FTeamBelegung[key].BlockEnde(x, x + l));
         if (b < 0) break;
         x += AufRaster(x, b, l) * l;
       }
@@ -678,15 +766,21 @@ void TPlanung::Nachbearbeiten() {
       for (int h = 0; h < FH; ++h)
         if (h != aktuell) pruefen(h);
     }
+    FHallenBelegung[p.Halle].Absetzen();
+    for (int key : {p.K1, p.K2})
+      if (key >= 0) FTeamBelegung[key].Absetzen();
     if (besteHalle >= 0) {
+      FHallenBelegung[p.Halle].Entfernen(cur, cur + l);
+      for (int key : {p.K1, p.K2})
+        if (key >= 0) FTeamBelegung[key].Entfernen(cur, cur + l);
       p.Beginn = besteZeit;
       p.Halle = besteHalle;
       p.Spiel.IdHalle = FHallen[besteHalle].Id;
       p.Spiel.Zeit = static_cast<double>(besteZeit) / 1440.0;
+      FHallenBelegung[p.Halle].Einfuegen(p.Beginn, p.Beginn + l);
+      for (int key : {p.K1, p.K2})
+        if (key >= 0) FTeamBelegung[key].Einfuegen(p.Beginn, p.Beginn + l);
     }
-    FHallenBelegung[p.Halle].Einfuegen(p.Beginn, p.Beginn + l);
-    for (int key : {p.K1, p.K2})
-      if (key >= 0) FTeamBelegung[key].Einfuegen(p.Beginn, p.Beginn + l);
     enden[kat][p.Runde].insert(p.Beginn + l);
     if (!p.FinalS) nichtFinal.insert(p.Beginn + l);
   }
@@ -741,7 +835,7 @@ TPlanungsErgebnis TPlanung::Planen(const TSpieleListe& herren, const TSpieleList
     if (betrachtet[0] && betrachtet[1]) {
       const TWahl& a = wahl[0];
       const TWahl& b = wahl[1];
-      const int ra = FOffen[0][a.Pos].Rang, rb = FOffen[1][b.Pos].Rang;
+      const int ra = FSpiele[0][FOffen[0][a.Pos]].Rang, rb = FSpiele[1][FOffen[1][b.Pos]].Rang;
       if (FZusammenS && finaleErlaubtS && ra != rb)
         k = rb < ra ? 1 : 0;
       else if (a.Beginn != b.Beginn)
