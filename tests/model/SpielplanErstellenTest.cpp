@@ -77,7 +77,8 @@ TEST(SpielplanErstellen, TagesendeUndFinaleAmLetztenTag) {
   TTestTurnier t;
   const auto id = t.Teams(3, false);
   const int32_t h = t.Halle(hvHerren);
-  // Two slots fit from 08:00 to 08:50; the third would end at 09:00 and moves to day 2.
+  // Two slots fit from 08:00 to 08:50; the third would end at 09:00 and moves to day 2. There is
+  // no rest between a team's matches: the first team plays both slots of day 1.
   t.Setzen(false, Einfach(ftFinale, 20, 8 * 60, 8 * 60 + 50));
   t.Plan.TurniertageAnzahl = 2;
   ASSERT_TRUE(t.Erstellen(0));
