@@ -42,6 +42,11 @@ GtkWidget* FokusWidget(wxWindow* control) {
   return w;
 }
 
+gboolean MnemonikZumFokus(GtkWidget*, gboolean, gpointer fokus) {
+  gtk_widget_grab_focus(static_cast<GtkWidget*>(fokus));
+  return TRUE;
+}
+
 void AtkNameSetzen(GtkWidget* w, const wxString& name) {
   if (!w) return;
   if (AtkObject* atk = gtk_widget_get_accessible(w)) atk_object_set_name(atk, name.utf8_str());
@@ -98,6 +103,13 @@ void ZugaenglichBeschriften(wxWindow* control, wxStaticText* label) {
     atk_object_add_relationship(atkLabel, ATK_RELATION_LABEL_FOR, atkControl);
   }
   gtk_label_set_mnemonic_widget(GTK_LABEL(beschriftung), fokus);
+  // wx links a label to the outer widget of the control after it (for a table its scrolled
+  // window, which cannot take the focus); the label's Alt key must reach the focus widget.
+  GtkWidget* aussen = static_cast<GtkWidget*>(control->GetHandle());
+  if (aussen && aussen != fokus && !g_object_get_data(G_OBJECT(aussen), "ov-mnemonik")) {
+    g_object_set_data(G_OBJECT(aussen), "ov-mnemonik", fokus);
+    g_signal_connect(aussen, "mnemonic-activate", G_CALLBACK(MnemonikZumFokus), fokus);
+  }
 #endif
 }
 

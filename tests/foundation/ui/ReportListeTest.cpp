@@ -1,0 +1,181 @@
+// The report list in a real window: rows and columns, keyboard, width profiles, layout measures.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/wx.h>
+
+#include "foundation/IniDatei.h"
+#include "foundation/ListViewBreitenC.h"
+#include "foundation/ui/BasisFenster.h"
+#include "foundation/ui/FensterLayout.h"
+#include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/ReportListe.h"
+#include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterTest.h"
+
+using namespace fenstertest;
+
+namespace {
+
+class TListenDialog : public TBasisDialog {
+ public:
+  TListenDialog() : TBasisDialog(nullptr, "Hallen", 0) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, wxID_ANY, "&Hallen"), 0, wxALL, 4);
+    FListe = new TReportListe(this);
+    FListe->SpalteHinzufuegen("Name", 150, 1);
+    FListe->SpalteHinzufuegen("Nutzung", 100, 2);
+    FListe->SpalteHinzufuegen("Finale", 0, 3);  // hidden
+    for (int i = 0; i < 5; ++i) FListe->ZeileHinzufuegen({wxString::Format("Halle %d", i + 1), "Herren"}, 100 + i);
+    sizer->Add(FListe, 1, wxEXPAND | wxALL, 4);
+    FKnopf = new wxButton(this, wxID_OK, "O&K");
+    sizer->Add(FKnopf, 0, wxALL, 4);
+    SetSizer(sizer);
+    SetSize(500, 400);
+  }
+  TReportListe* FListe;
+  wxButton* FKnopf;
+};
+
+// Under Xvfb the tree view sees a key only once the next X event comes in; a lone Shift press
+// after each key delivers it without doing anything itself.
+void ListenTaste(int taste, int modifiers = wxMOD_NONE) {
+  Taste(taste, modifiers);
+  Taste(WXK_SHIFT);
+}
+
+}  // namespace
+
+TEST(ReportListe, ZeilenSpaltenUndTastatur) {
+  auto* dlg = new TListenDialog();
+  auto* l = dlg->FListe;
+  int auswahlen = 0, aktiviert = -1, menueZeile = -2;
+  l->BeiAuswahl = [&] { ++auswahlen; };
+  l->BeiAktivierung = [&](int z) { aktiviert = z; };
+  l->BeiKontextmenue = [&](int z, wxPoint) { menueZeile = z; };
+  ZeigenUndAktivieren(dlg);
+  EXPECT_EQ(ZugaenglicherName(l), "Hallen");
+  EXPECT_EQ(l->Zeilenzahl(), 5);
+  EXPECT_EQ(l->Spaltenzahl(), 3);
+  EXPECT_EQ(l->SpaltenBreite(2), 0);
+  EXPECT_EQ(l->Text(3, 0), "Halle 4");
+  EXPECT_EQ(l->Daten(3), 103);
+  EXPECT_EQ(l->ZeileMitDaten(104), 4);
+  EXPECT_EQ(l->Text(9, 0), "");
+
+  Warten(200);
+  auswahlen = 0;
+  l->AuswahlSetzen(1);
+  EXPECT_EQ(auswahlen, 0);  // changes through the members report nothing
+  EXPECT_EQ(l->Auswahl(), 1);
+  ASSERT_TRUE(Fokussieren(l));
+  // GTK's tree view may take the first key after a focus change for itself; go on until it moves.
+  for (int i = 0; i < 3 && l->Auswahl() == 1; ++i) ListenTaste(WXK_DOWN);
+  ASSERT_EQ(l->Auswahl(), 2);
+  ListenTaste(WXK_DOWN);
+  ASSERT_TRUE(WartenBis([&] { return l->Auswahl() == 3; }));
+  EXPECT_GE(auswahlen, 2);
+  EXPECT_EQ(l->FokusZeile(), 3);
+  ListenTaste(WXK_RETURN);
+  EXPECT_TRUE(WartenBis([&] { return aktiviert == 3; }));
+  ListenTaste(WXK_F10, wxMOD_SHIFT);
+  EXPECT_TRUE(WartenBis([&] { return menueZeile == 3; }));
+
+  // The label's Alt key leads into the list.
+  ASSERT_TRUE(Fokussieren(dlg->FKnopf));
+  ListenTaste('H', wxMOD_ALT);
+  EXPECT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == l; }));
+
+  l->ZeileLoeschen(0);
+  l->TextSetzen(0, 1, "Damen");
+  EXPECT_EQ(l->Text(0, 1), "Damen");
+  EXPECT_EQ(l->Zeilenzahl(), 4);
+  l->AlleZeilenLoeschen();
+  EXPECT_EQ(l->Auswahl(), -1);
+  dlg->Destroy();
+  Warten();
+}
+
+TEST(ReportListe, BreitenprofilWirdGeladenVerfolgtUndZurueckgesetzt) {
+  TTempOrdner ordner;
+  const std::string ini = ordner.Datei("Ordvane/Ordvane.ini");
+  ListViewBreitenDateiSetzen(ini);
+  ordner.Schreiben("Ordvane/Ordvane.ini", "[Settings]\r\nLanguage=en\r\n[ListViewWidths.Hallen]\r\nTag1=210\r\nTag3=99\r\n");
+  auto* dlg = new TListenDialog();
+  auto* l = dlg->FListe;
+  int nachAenderung = 0;
+  ListViewBreitenVerfolgen(dlg, l, "Hallen", [&](TReportListe*) { ++nachAenderung; }, true);
+  ZeigenUndAktivieren(dlg);
+  ListViewBreitenLaden(l, "Hallen", true);
+  EXPECT_EQ(l->SpaltenBreite(0), 210);  // no stored client width: not scaled
+  EXPECT_EQ(l->SpaltenBreite(1), 100);
+  EXPECT_EQ(l->SpaltenBreite(2), 0);    // hidden stays hidden
+  EXPECT_EQ(l->MindestSpaltenbreite(), MindestSpaltenbreite(l));
+
+  // The user drags the second column wider: the profile follows once the drag has settled.
+  gtk_tree_view_column_set_fixed_width(GTK_TREE_VIEW_COLUMN(l->GetColumn(1)->GetGtkHandle()), 170);
+  ASSERT_TRUE(WartenBis([&] { return nachAenderung == 1; }));
+  {
+    TIniDatei datei(ini);
+    EXPECT_EQ(datei.ReadInteger("ListViewWidths.Hallen", "Tag2", 0), 170);
+    EXPECT_EQ(datei.ReadInteger("ListViewWidths.Hallen", "Tag1", 0), 210);
+    EXPECT_EQ(datei.ReadInteger("ListViewWidths.Hallen", "Tag3", 0), 99);  // hidden: kept
+    EXPECT_GT(datei.ReadInteger("ListViewWidths.Hallen", "ClientWidth", 0), 0);
+    EXPECT_EQ(datei.ReadString("Settings", "Language", ""), "en");
+  }
+  // The list's own width changes are not taken for a drag.
+  l->SpaltenBreiteSetzen(0, 90);
+  Warten(500);
+  EXPECT_EQ(nachAenderung, 1);
+
+  ListViewBreitenZuruecksetzen();
+  TIniDatei danach(ini);
+  EXPECT_FALSE(danach.SectionExists("ListViewWidths.Hallen"));
+  EXPECT_EQ(danach.ReadString("Settings", "Language", ""), "en");
+  dlg->Destroy();
+  Warten();
+  ListViewBreitenDateiSetzen("");
+}
+
+TEST(ReportListe, RanglisteWechseltDasProfilMitDerVierSpalte) {
+  auto* rahmen = new wxFrame(nullptr, wxID_ANY, "Rangliste");
+  auto* l = new TReportListe(rahmen);
+  for (int i = 0; i < 5; ++i) l->SpalteHinzufuegen(wxString::Format("S%d", i), 60);
+  RanglisteBreitenVerfolgen(rahmen, l);
+  EXPECT_EQ(ListViewProfilVon(l), "RanglisteStandard");
+  l->SpaltenBreiteSetzen(3, 0);
+  EXPECT_EQ(ListViewProfilVon(l), "RanglisteStatistik");
+  l->SpaltenBreiteSetzen(3, 60);
+  EXPECT_EQ(ListViewProfilVon(l), "RanglisteStandard");
+  rahmen->Destroy();
+  Warten();
+}
+
+TEST(ReportListe, LayoutMasseUndPlatzierungAmEchtenBildschirm) {
+  auto* besitzer = new wxFrame(nullptr, wxID_ANY, "Besitzer", wxPoint(100, 100), wxSize(800, 600));
+  ZeigenUndAktivieren(besitzer);
+  auto* dlg = new wxDialog(besitzer, wxID_ANY, "Dialog", wxDefaultPosition, wxSize(300, 200));
+  dlg->SetMinSize(wxSize(2000, 100));
+  DialogPlatzieren(dlg, besitzer, {.VollBreiteS = true});
+  const wxRect b = besitzer->GetScreenRect();
+  const wxRect d = dlg->GetRect();
+  EXPECT_EQ(d.width, b.width - 50);
+  EXPECT_EQ(dlg->GetMinSize().x, b.width - 50);
+  EXPECT_EQ(d.x, b.x + 25);
+  EXPECT_EQ(d.y, b.y + (b.height - d.height) / 2);
+  int mw = 0, mh = 0;
+  DialogMaximalGroesse(dlg, besitzer, mw, mh);
+  EXPECT_LE(mw, b.width - 50);
+  EXPECT_GE(mh, 160);
+
+  const wxFont font(wxFontInfo(12));
+  auto* knopf = new wxButton(besitzer, wxID_ANY, "O&K");
+  EXPECT_EQ(ControlHoehe(font, knopf), SchriftHoehe(font) + 12);
+  EXPECT_EQ(ButtonBreite(font, "O&K"), 75);
+  auto* l = new TReportListe(besitzer);
+  l->SetFont(font);
+  l->SpalteHinzufuegen("A", 50);
+  EXPECT_EQ(ListViewHoehe(l, 10), std::max(24, SchriftHoehe(font) + 10) + 10 * std::max(22, SchriftHoehe(font) + 4) + 8);
+  EXPECT_EQ(ListViewHoehe(nullptr, 2), 78);
+  besitzer->Destroy();
+  Warten();
+}
