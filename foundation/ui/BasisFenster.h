@@ -21,8 +21,8 @@
 // The four steps run once, in this order, when the window is first shown (Show or ShowModal), or
 // earlier when the constructor calls Einrichten() at its end. Afterwards the base names every
 // control after its label, gives edits their context menus and attaches the screen-reader
-// announcements. F1 opens the window's help topic. No exception leaves an event handler of the
-// window: it becomes an error message and a spoken text.
+// announcements (AnsagenEinrichten: TolkAttachForm, or the window's own edit handler). F1 opens
+// the window's help topic. No exception leaves an event handler of the window: it becomes an error message and a spoken text.
 #include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -37,6 +37,7 @@
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/TextPopup.h"
+#include "foundation/ui/TolkForm.h"
 #include "foundation/ui/Zugaenglich.h"
 
 // Shows a caught error to the user: spoken, then in the message dialog. Never throws.
@@ -76,8 +77,7 @@ class TBasisFensterT : public TBasis {
     if (this->GetSizer()) this->Layout();
     NamenVonBeschriftungen(this);
     TextPopupsZuweisen(this);
-    // Screen-reader announcements of the focused control: TolkAttachForm(this) is called here
-    // once the announcer lands in foundation/ui.
+    AnsagenEinrichten();
   }
   bool Eingerichtet() const { return FEingerichtetS; }
 
@@ -106,6 +106,9 @@ class TBasisFensterT : public TBasis {
   virtual void FensterEinrichten() { this->CentreOnParent(); }
   virtual void SchalterEinrichten() {}
   virtual void SchriftartZuweisen() { SchriftUndFarbenAnwenden(this, AktFont(), AktBackColor()); }
+  // The screen-reader announcements of the focused control. A window that announces its edits
+  // itself overrides this with TolkAttachControls(this, its handler).
+  virtual void AnsagenEinrichten() { TolkAttachForm(this); }
 
  private:
   bool FEingerichtetS = false;
