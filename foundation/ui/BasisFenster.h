@@ -22,7 +22,8 @@
 // earlier when the constructor calls Einrichten() at its end. Afterwards the base names every
 // control after its label, gives edits their context menus and attaches the screen-reader
 // announcements (AnsagenEinrichten: TolkAttachForm, or the window's own edit handler). F1 opens
-// the window's help topic. No exception leaves an event handler of the window: it becomes an error message and a spoken text.
+// the window's help topic. No exception leaves an event handler of the window: it becomes an
+// error message and a spoken text.
 #include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
