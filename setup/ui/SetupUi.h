@@ -1,0 +1,40 @@
+#pragma once
+// Small pieces the setup windows share: text conversion, sizes from the user's font, the placement
+// over the main window, the labelled edit, and showing a message of the setup logic.
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <string>
+#include <vector>
+
+#include "setup/MannschaftenC.h"
+
+inline wxString Wx(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+inline std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
+
+// Width of the text (followed by one blank) in the window's font.
+int SetupTextBreite(wxWindow* w, const std::string& text);
+// The common width of the buttons: the widest caption (without "&", followed by "MM"), at least
+// that of "OK" and at least 75.
+int SetupButtonBreite(wxWindow* w, const std::vector<wxString>& captions);
+// Height of a button or an edit in the window's font.
+int SetupButtonHoehe(wxWindow* w);
+int SetupEditHoehe(wxWindow* w);
+
+// Centres the window over the main window; its left and top edges stay inside the work area of
+// the main window's monitor. Without a main window it is centred on its owner.
+void UeberHauptfensterZentrieren(wxTopLevelWindow* fenster);
+
+// A label and the control it names (created right after the label, with the same parent): the
+// label's "&" letter moves the focus to the control and the label names it for screen readers.
+void Beschriften(wxWindow* control, wxStaticText* label);
+
+// Shows a message of the setup logic (nothing for an empty one).
+void SetupMeldungZeigen(const TSetupMeldung& meldung);
+void SetupMeldungZeigen(const std::string& text, TMeldungArt art);
+
+// Whether the key event is Enter / Escape without modifiers.
+bool IstEnter(int keyCode);
+
