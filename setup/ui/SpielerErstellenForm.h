@@ -1,0 +1,43 @@
+#pragma once
+// The player dialog: first name, last name, number or short code and free additional data of one
+// player. The teams window fills Spieler and SpielerListe, sets the caption, shows it modally and
+// on OK takes GetDaten().
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "foundation/ui/BasisFenster.h"
+#include "setup/MannschaftenC.h"
+
+class TSpielerErstellenForm : public TBasisDialog {
+ public:
+  explicit TSpielerErstellenForm(wxWindow* eltern);
+
+  TSpielerRec& Spieler;          // the player being edited; its id passes through
+  TSpielerListe& SpielerListe;   // the players of the team, for the number check
+
+  TSpielerRec GetDaten() const;
+
+  wxTextCtrl* Edit(int tag) const;  // 1 first name, 2 last name, 3 number, 4 additional data
+  wxButton* OkButton() const { return FOk; }
+
+ protected:
+  void CaptionZuweisen() override;
+  void FensterEinrichten() override {}
+  void SchalterEinrichten() override;
+  void SchriftartZuweisen() override;
+
+ private:
+  TSpielerErstellenC FLogik;
+  wxStaticText* FLabel[4];
+  wxTextCtrl* FEdit[4];
+  wxButton* FOk;
+  wxButton* FAbbrechen;
+
+  void SetDaten();
+  void OkZustand();
+  void BeimZeigen(wxInitDialogEvent& ev);
+  void OkClick(wxCommandEvent& ev);
+  void TasteGedrueckt(wxKeyEvent& ev);
+  void DatenGeaendert(wxCommandEvent& ev);
+};
