@@ -1,0 +1,63 @@
+#pragma once
+// The team dialog: name, club, nation, category, guest status and group of one team. The teams
+// window prepares it (caption, Mannschaft, MannschaftenListe, which boxes are in use, the lists of
+// known names, clubs and nations), shows it modally and on OK takes GetDaten().
+//
+// Each of the three boxes is an edit with the list of known entries always shown below it (a
+// wxListBox, which screen readers on every platform read as a list): picking an entry puts it
+// into the edit.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+#include "foundation/ui/BasisFenster.h"
+#include "setup/MannschaftenC.h"
+
+class TMannschaftErstellenForm : public TBasisDialog {
+ public:
+  explicit TMannschaftErstellenForm(wxWindow* eltern);
+
+  TMannschaftRec& Mannschaft;                  // id and players pass through unchanged
+  const TMannschaften*& MannschaftenListe;     // the teams window's copy for the limit check
+
+  // Box 1 name, 2 club, 3 nation.
+  void BoxAktivieren(int tag, bool an);
+  void ListeSetzen(int tag, const std::vector<std::string>& eintraege);
+  TMannschaftRec GetDaten() const;
+
+  wxTextCtrl* Edit(int tag) const;
+  wxListBox* Liste(int tag) const;
+  wxCheckBox* DamenBox() const { return FDamen; }
+  wxCheckBox* GastBox() const { return FGast; }
+  wxRadioBox* GruppenWahl() const { return FGruppe; }
+  wxButton* OkButton() const { return FOk; }
+
+ protected:
+  void CaptionZuweisen() override;
+  void FensterEinrichten() override {}
+  void SchalterEinrichten() override;
+  void SchriftartZuweisen() override;
+
+ private:
+  TMannschaftErstellenC FLogik;
+  wxStaticText* FLabel[3];
+  wxTextCtrl* FEdit[3];
+  wxListBox* FListe[3];
+  wxCheckBox* FDamen;
+  wxCheckBox* FGast;
+  wxRadioBox* FGruppe;
+  wxButton* FOk;
+  wxButton* FAbbrechen;
+
+  void SetDaten();
+  void OkZustand();
+  void BeimZeigen(wxInitDialogEvent& ev);
+  void OkClick(wxCommandEvent& ev);
+  void TasteGedrueckt(wxKeyEvent& ev);
+  int BoxVon(wxWindow* w) const;  // 0..2, -1 for none
+};
