@@ -31,6 +31,7 @@
 #include "shell/ProgrammStart.h"
 #include "shell/SicherungenC.h"
 #include "shell/ui/HauptDialoge.h"
+#include "setup/ui/LogoBild.h"
 #include "shell/ui/SicherungenDlg.h"
 
 namespace {
@@ -137,7 +138,7 @@ std::string UrlKodieren(const std::string& s) {
   return r;
 }
 
-int Skaliert(wxWindow* w, int v) { return w->FromDIP(v); }
+int Skaliert(wxWindow* w, int v) { return DpiSkalieren(w, v); }
 }  // namespace
 
 void TForm1::IniPfadSetzen(const std::string& pfad) { gIniPfad = pfad; }
@@ -471,9 +472,13 @@ void TForm1::SchalterEinrichten() {
     logoRect = wxRect(cw - 10 - w, 10, w, h);
     FLogoImage->SetSize(logoRect);
     if (FTurnier.TurnierLogoVorhanden()) {
-      wxMemoryInputStream strom(FTurnier.TurnierLogoDaten.data(), FTurnier.TurnierLogoDaten.size());
       wxImage bild;
-      if (bild.LoadFile(strom) && bild.IsOk() && bild.GetWidth() > 0 && bild.GetHeight() > 0) {
+      try {
+        TurnierLogoAnzeigen(bild, FTurnier.TurnierLogoFormat, FTurnier.TurnierLogoDaten);
+      } catch (...) {
+        bild = wxImage();  // a logo that cannot be decoded shows an empty frame
+      }
+      if (bild.IsOk() && bild.GetWidth() > 0 && bild.GetHeight() > 0) {
         const double f = std::min(static_cast<double>(w - 4) / bild.GetWidth(), static_cast<double>(h - 4) / bild.GetHeight());
         bild.Rescale(std::max(1, static_cast<int>(bild.GetWidth() * f)), std::max(1, static_cast<int>(bild.GetHeight() * f)),
                      wxIMAGE_QUALITY_HIGH);

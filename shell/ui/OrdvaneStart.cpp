@@ -8,7 +8,9 @@
 #include "foundation/SpracheC.h"
 #include "foundation/ui/WxMeldungen.h"
 #include "shell/Pfade.h"
+#include "shell/HilfeC.h"
 #include "shell/ProgrammStart.h"
+#include "shell/ui/HilfeFenster.h"
 #include "shell/ui/Haupt.h"
 
 namespace {
@@ -20,7 +22,10 @@ std::string TOrdvaneStart::InstanzName() { return gInstanzName.empty() ? std::st
 
 TOrdvaneStart::TOrdvaneStart() = default;
 
-TOrdvaneStart::~TOrdvaneStart() { FServer.Beenden(); }
+TOrdvaneStart::~TOrdvaneStart() {
+  FServer.Beenden();
+  if (FHilfeGestartet) HilfeEnde();
+}
 
 bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& turnier) {
   const std::string name = InstanzName();
@@ -47,6 +52,13 @@ bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& t
     code = "de";
     SpracheLaden(code);
   }
+  // The help pages are rebuilt from their sources at every start; a failure only warns, the
+  // existing pages stay in use. No window of the program exists yet, hence the plain message box.
+  HilfeStart();
+  FHilfeGestartet = true;
+  std::string warnung;
+  if (!HilfeErzeugen(warnung))
+    wxMessageBox(wxString::FromUTF8(warnung), wxString::FromUTF8(ProgrammTitel), wxOK | wxICON_WARNING);
   WxMeldungenInstallieren();
 
   FForm = new TForm1(turnier, parameter);

@@ -30,4 +30,5 @@ class TOrdvaneStart {
   std::unique_ptr<wxSingleInstanceChecker> FPruefer;
   TInstanzServer FServer;
   TForm1* FForm = nullptr;
+  bool FHilfeGestartet = false;
 };
