@@ -12,6 +12,7 @@
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/Zugaenglich.h"
 #include "shell/Pfade.h"
 #include "shell/PfadKuerzenC.h"
 #include "shell/ZeitC.h"
@@ -95,6 +96,7 @@ int TSicherungsEinstellungenForm::MaxAnzahl() const {
 
 void TSicherungsEinstellungenForm::CaptionZuweisen() {
   SetTitle(T("SettingsTitle", "Automatische Sicherungen"));
+  ZugaenglichenNamenSetzen(FMemo, GetTitle());
   FMemo->ChangeValue(Zeilen(SprachText("Backups", "SettingsInfo",
       "Vor dem Überschreiben einer vorhandenen Ordvanedatei wird automatisch eine Sicherung erstellt.\r\nDie "
       "Sicherungen liegen im persönlichen AppData-Ordner und verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt "
@@ -189,6 +191,7 @@ TSicherungsAuswahlForm::TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEi
 
 void TSicherungsAuswahlForm::CaptionZuweisen() {
   SetTitle(T("RestoreTitle", "Sicherung wiederherstellen"));
+  ZugaenglichenNamenSetzen(FMemo, GetTitle());
   FButtonOeffnen->SetLabel(T("ButtonOpen", "Sicherung &öffnen"));
   FButtonAbbrechen->SetLabel(T("ButtonCancel", "&Abbrechen"));
 }
