@@ -36,6 +36,7 @@
 
 namespace {
 std::string gIniPfad;
+TDateiDialogErsatz gDateiDialogErsatz;
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 std::string U(const wxString& s) { return std::string(s.utf8_str()); }
@@ -142,6 +143,7 @@ int Skaliert(wxWindow* w, int v) { return DpiSkalieren(w, v); }
 }  // namespace
 
 void TForm1::IniPfadSetzen(const std::string& pfad) { gIniPfad = pfad; }
+void TForm1::DateiDialogErsatzSetzen(TDateiDialogErsatz ersatz) { gDateiDialogErsatz = std::move(ersatz); }
 std::string TForm1::AktIniPfad() { return gIniPfad.empty() ? IniPfad() : gIniPfad; }
 
 TForm1::TForm1(TDaten& turnier, std::vector<std::string> parameter)
@@ -223,6 +225,11 @@ TForm1::TForm1(TDaten& turnier, std::vector<std::string> parameter)
   Bind(wxEVT_TIMER, &TForm1::Timer1Timer, this, FTimer1.GetId());
   Bind(wxEVT_TIMER, &TForm1::UpdateErgebnisPruefen, this, FUpdateTimer.GetId());
   Bind(wxEVT_CLOSE_WINDOW, &TForm1::Schliessen, this);
+  // The shortcuts reach their command before the focused edit sees the key (an edit would take
+  // Ctrl+U or Ctrl+M for itself).
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
+    if (!Kurzbefehl(ev.GetKeyCode(), ev.GetModifiers())) ev.Skip();
+  });
   Bind(wxEVT_MENU_OPEN, &TForm1::HilfeMenueGeoeffnet, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
     ev.Skip();
@@ -404,6 +411,24 @@ void TForm1::HilfeMenueGeoeffnet(wxMenuEvent& ev) {
   } else if (!da && soll) {
     FMenuHilfe->Insert(FMenuHilfe->GetMenuItemCount() - 1, FMenuHilfeUpdate);
   }
+}
+
+bool TForm1::Kurzbefehl(int taste, int modifiers) {
+  if (modifiers != wxMOD_CONTROL && modifiers != wxMOD_ALT) return false;
+  for (const auto& m : kMenueTexte) {
+    if (!*m.Kurz) continue;
+    wxAcceleratorEntry a;
+    if (!a.FromString(m.Kurz) || a.GetKeyCode() != (taste >= 'a' && taste <= 'z' ? taste - 32 : taste)) continue;
+    if ((a.GetFlags() == wxACCEL_CTRL) != (modifiers == wxMOD_CONTROL) ||
+        (a.GetFlags() == wxACCEL_ALT) != (modifiers == wxMOD_ALT))
+      continue;
+    if (!GetMenuBar()->IsEnabled(m.Id)) return true;
+    wxCommandEvent befehl(wxEVT_MENU, m.Id);
+    befehl.SetEventObject(this);
+    ProcessWindowEvent(befehl);
+    return true;
+  }
+  return false;
 }
 
 wxString TForm1::Kurztaste(int id) const {
@@ -740,9 +765,11 @@ bool TForm1::SpeichernDialog(const std::string& ordner, const std::string& vorsc
   Merken();
   wxFileDialog dlg(this, T("Main", "SaveTitle", "Ordvanedatei speichern unter"), W(ordner), W(vorschlag),
                    T("Main", "SaveFilter", "Ordvanedateien (*.OVQ)|*.OVQ"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  const bool ok = dlg.ShowModal() == wxID_OK;
+  std::string gewaehlt;
+  const bool ok = gDateiDialogErsatz ? gDateiDialogErsatz(true, ordner, vorschlag, gewaehlt)
+                                     : dlg.ShowModal() == wxID_OK && !(gewaehlt = U(dlg.GetPath())).empty();
   if (ok) {
-    std::string pfad = U(dlg.GetPath());
+    std::string pfad = gewaehlt;
     if (DateinamenTeil(pfad).find('.') == std::string::npos) pfad += ".OVQ";
     datei = pfad;
   }
@@ -764,9 +791,11 @@ void TForm1::OeffnenDialog() {
   wxFileDialog dlg(this, T("Main", "OpenTitle", "Ordvanedatei öffnen"), W(FDatei.OeffnenOrdner()), "",
                    T("Main", "OpenFilter", "Ordvanedateien (*.OVQ)|*.OVQ|Alle Dateien (*.*)|*.*"),
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  const bool gewaehlt = dlg.ShowModal() == wxID_OK;
+  std::string datei;
+  const bool gewaehlt = gDateiDialogErsatz ? gDateiDialogErsatz(false, FDatei.OeffnenOrdner(), "", datei)
+                                           : dlg.ShowModal() == wxID_OK && !(datei = U(dlg.GetPath())).empty();
   SetActiveControl();
-  if (gewaehlt && FDatei.DateiOeffnen(U(dlg.GetPath()))) Edit(1)->SetFocus();
+  if (gewaehlt && FDatei.DateiOeffnen(datei)) Edit(1)->SetFocus();
 }
 
 void TForm1::SicherungWiederherstellen() {

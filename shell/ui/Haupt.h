@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ class wxTextCtrl;
 class wxButton;
 class wxPanel;
 class TDaten;
+
+// Replaces the platform's file dialogs (tests): (saving?, folder, proposed name, chosen file) -> chosen.
+using TDateiDialogErsatz =
+    std::function<bool(bool speichern, const std::string& ordner, const std::string& vorschlag, std::string& datei)>;
 
 class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
  public:
@@ -55,6 +60,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   // Settings path; empty = the user's settings file.
   static void IniPfadSetzen(const std::string& pfad);
   static std::string AktIniPfad();
+  static void DateiDialogErsatzSetzen(TDateiDialogErsatz ersatz);
 
   // IDateiBefehleFenster
   bool SplashSichtbar() const override;
@@ -100,6 +106,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   void Schliessen(wxCloseEvent& ev);
   void NachVorne();
   wxString Kurztaste(int id) const;
+  bool Kurzbefehl(int taste, int modifiers);
   void KnopfFokusSichern();
 
   TDaten& FTurnier;

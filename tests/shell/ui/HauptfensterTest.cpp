@@ -1,0 +1,393 @@
+// The main window as the program starts it: a fresh settings folder, the single-instance hand-off
+// from a real second start, the file commands with backups and restore, and the commands by key.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/textctrl.h>
+#include <wx/wx.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "foundation/IniDatei.h"
+#include "model/DatenC.h"
+#include "shell/HilfeC.h"
+#include "shell/SicherungenC.h"
+#include "shell/ui/Haupt.h"
+#include "shell/ui/OrdvaneStart.h"
+#include "shell/ui/SicherungenDlg.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterTest.h"
+
+using namespace fenstertest;
+namespace fs = std::filesystem;
+
+namespace {
+const wxString kTitelEnde = " - Ordvane V1.0.0 (Beta 3)";
+
+std::string ProgrammDatei() {
+  return (fs::read_symlink("/proc/self/exe").parent_path() / "Ordvane").string();
+}
+
+class Hauptfenster : public ::testing::Test {
+ protected:
+  TTempOrdner Tmp;
+  std::unique_ptr<TOrdvaneStart> Start;
+  std::unique_ptr<TFakeMeldungen> Meldungen;
+  TForm1* Form = nullptr;
+  std::vector<int> HilfeSeiten;
+
+  std::string App() const { return Tmp.Datei("app"); }
+  std::string Ini() const { return App() + "/Ordvane/Ordvane.ini"; }
+  std::string SicherungsOrdner() const { return App() + "/Ordvane/Sicherungen"; }
+
+  void Starten(const std::vector<std::string>& parameter = {}) {
+    setenv("APPDATA", App().c_str(), 1);
+    setenv("HOME", Tmp.Datei("heim").c_str(), 1);
+    const std::string lauf = Tmp.Datei("lauf");
+    fs::create_directories(lauf);
+    chmod(lauf.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", lauf.c_str(), 1);
+    Tmp.Schreiben("app/Ordvane/Ordvane.ini",
+                  "[Updater]\r\nCheckMode=3\r\n[Settings]\r\nShowIntroduction=0\r\nShowSplashScreen=0\r\n");
+    TurnierDaten.Clear();
+    TurnierDaten.SpeichernS = false;
+    Start = std::make_unique<TOrdvaneStart>();
+    ASSERT_TRUE(Start->Starten(parameter, TurnierDaten));
+    Form = Start->Hauptfenster();
+    Meldungen = std::make_unique<TFakeMeldungen>();
+    if (HilfeSystemInstanz)
+      HilfeSystemInstanz->FSeiteOeffnen = [this](const std::string& seite) {
+        HilfeSeiten.push_back(static_cast<int>(seite.size()));
+        return true;
+      };
+    ZeigenUndAktivieren(Form);
+    ASSERT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }));
+  }
+
+  void TearDown() override {
+    TForm1::DateiDialogErsatzSetzen({});
+    if (Form) {
+      TurnierDaten.SpeichernS = false;
+      Form->Close(true);
+      Warten(100);
+    }
+    Start.reset();
+    Meldungen.reset();
+    unsetenv("APPDATA");
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+
+  std::string Turnierdatei(const std::string& name, const std::string& turnier) {
+    TDaten d;
+    d.Name = turnier;
+    const std::string pfad = Tmp.Datei(name);
+    EXPECT_TRUE(d.SaveToFile(pfad));
+    return pfad;
+  }
+
+  // Starts the real program a second time; returns its exit code (-1 when it did not end in time).
+  int ZweiterStart(const std::vector<std::string>& parameter) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      std::string prog = ProgrammDatei();
+      argv.push_back(prog.data());
+      std::vector<std::string> kopie = parameter;
+      for (auto& p : kopie) argv.push_back(p.data());
+      argv.push_back(nullptr);
+      execv(prog.c_str(), argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    bool beendet = WartenBis([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15000);
+    if (!beendet) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  bool Gleich(const wxString& a, const std::string& b) { return std::string(a.utf8_str()) == b; }
+  std::size_t Sicherungen() { return SicherungenAuflisten(SicherungsOrdner()).size(); }
+};
+}  // namespace
+
+TEST_F(Hauptfenster, StartMitLeeremTurnierUndNachDemOeffnen) {
+  Starten();
+  EXPECT_EQ(Form->GetTitle(), "KeinName" + kTitelEnde);
+  EXPECT_TRUE(WartenBis([this] { return Gleich(Form->Statustext(), "Nächster Schritt: Neues Turnier anlegen – Ctrl+N."); }));
+  for (int tag : {1, 2, 4, 5, 6}) EXPECT_TRUE(Form->Knopf(tag)->IsEnabled()) << tag;
+  for (int tag : {3, 7, 8}) EXPECT_FALSE(Form->Knopf(tag)->IsEnabled()) << tag;
+  EXPECT_EQ(Form->Edit(4)->GetValue(), "0 Herren, 0 Damen, 0 gemeinsam");
+  EXPECT_EQ(Form->Edit(6)->GetValue(), "Kein");
+
+  const std::string datei = Turnierdatei("Herbst.ovq", "Herbstturnier");
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(datei));
+  EXPECT_EQ(Form->GetTitle(), "Herbst.ovq" + kTitelEnde);
+  EXPECT_EQ(Form->Edit(1)->GetValue(), "Herbstturnier");
+  EXPECT_TRUE(WartenBis([this] { return Gleich(Form->Statustext(), "Nächster Schritt: Hallen hinzufügen – Ctrl+L."); }));
+  // The settings file knows the file afterwards.
+  EXPECT_EQ(TIniDatei(Ini()).ReadString("FileHistory", "History1", ""), datei);
+  TurnierDaten.SpeichernS = true;
+  EXPECT_TRUE(WartenBis([this] { return Form->Knopf(3)->IsEnabled(); }));
+  EXPECT_TRUE(Gleich(Form->Statustext(), "Änderungen noch nicht gespeichert – Ctrl+S speichert."));
+}
+
+TEST_F(Hauptfenster, DateiVonDerKommandozeileUndBeschaedigteEinstellungen) {
+  const std::string datei = Turnierdatei("Winter.ovq", "Winterturnier");
+  Tmp.Schreiben("app/Ordvane/Sprachen-kaputt", "");
+  Starten({"/l:xx", datei});
+  EXPECT_EQ(Form->GetTitle(), "Winter.ovq" + kTitelEnde);
+  EXPECT_EQ(TurnierDaten.Name, "Winterturnier");
+}
+
+TEST_F(Hauptfenster, ZweiterStartUebergibtDieDatei) {
+  Starten();
+  const std::string datei = Turnierdatei("Zweiter.ovq", "Zweiter");
+  EXPECT_EQ(ZweiterStart({datei}), 0);
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name == "Zweiter"; }, 5000));
+  EXPECT_EQ(Form->GetTitle(), "Zweiter.ovq" + kTitelEnde);
+  EXPECT_EQ(Meldungen->Fragen.size(), 0u);
+
+  // With a dialog of the program open the file is not opened (the program only comes to the front).
+  const std::string dritte = Turnierdatei("Dritte.ovq", "Dritte");
+  int code = -2;
+  std::string waehrend;
+  BeimNaechstenDialog([&](wxDialog* d) {
+    code = ZweiterStart({"/l:de", dritte});
+    Warten(500);
+    waehrend = TurnierDaten.Name;
+    d->EndModal(wxID_CANCEL);
+  });
+  TSicherungsEinstellungenForm dlg(Form, true, 10);
+  dlg.ShowModal();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(waehrend, "Zweiter");
+  Warten(300);
+  EXPECT_EQ(TurnierDaten.Name, "Zweiter");
+
+  // A second start without a file only brings the running one to the front.
+  EXPECT_EQ(ZweiterStart({}), 0);
+  Warten(200);
+  EXPECT_EQ(TurnierDaten.Name, "Zweiter");
+}
+
+TEST_F(Hauptfenster, SpeichernUnterAendernSpeichernUndSicherungWiederherstellen) {
+  Starten();
+  TurnierDaten.Name = "Herbst";
+  TurnierDaten.SpeichernS = true;
+  Form->UpdateAlles();
+  const std::string ziel = Tmp.Datei("Herbst.ovq");
+  TForm1::DateiDialogErsatzSetzen([&](bool speichern, const std::string&, const std::string&, std::string& datei) {
+    datei = ziel;
+    return speichern;
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('U', wxMOD_CONTROL);
+  ASSERT_TRUE(WartenBis([&] { return fs::exists(ziel); }));
+  EXPECT_EQ(Form->GetTitle(), "Herbst.ovq" + kTitelEnde);
+  EXPECT_FALSE(TurnierDaten.SpeichernS);
+  EXPECT_EQ(Sicherungen(), 0u);
+
+  TurnierDaten.Veranstalter = "Neuer Verein";
+  TurnierDaten.SpeichernS = true;
+  Taste('S', wxMOD_CONTROL);
+  ASSERT_TRUE(WartenBis([] { return !TurnierDaten.SpeichernS; }));
+  EXPECT_EQ(Sicherungen(), 1u);
+
+  // Restore from the dialog: the state before the change comes back, nameless and unsaved.
+  bool gesehen = false;
+  BeimNaechstenDialog([&](wxDialog* d) {
+    auto* auswahl = dynamic_cast<TSicherungsAuswahlForm*>(d);
+    ASSERT_NE(auswahl, nullptr);
+    gesehen = true;
+    EXPECT_EQ(auswahl->GewaehlterIndex(), 0);
+    Fokussieren(auswahl->OeffnenKnopf());
+    Taste(WXK_SPACE);
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('D', wxMOD_ALT);
+  Warten(300);
+  Taste('W');
+  ASSERT_TRUE(WartenBis([&] { return gesehen && TurnierDaten.Veranstalter.empty(); }, 5000));
+  EXPECT_EQ(TurnierDaten.Name, "Herbst");
+  EXPECT_TRUE(TurnierDaten.SpeichernS);
+  EXPECT_EQ(Form->GetTitle(), "KeinName" + kTitelEnde);
+  ASSERT_EQ(Meldungen->Anzeigen.size(), 1u);
+  EXPECT_NE(Meldungen->Anzeigen[0].find(ziel), std::string::npos);
+}
+
+TEST_F(Hauptfenster, FrageBeiUngespeichertenAenderungen) {
+  Starten();
+  const std::string a = Turnierdatei("A.ovq", "A");
+  const std::string b = Turnierdatei("B.ovq", "B");
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(a));
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(b));  // recent files: 1 B, 2 A
+  Fokussieren(Form->Edit(1));
+
+  auto aendern = [] {
+    TurnierDaten.Zeit = "geändert";
+    TurnierDaten.SpeichernS = true;
+  };
+  auto zweiteDateiOeffnen = [] {
+    Taste('D', wxMOD_ALT);
+    Warten(300);
+    Taste('2');
+    Warten(300);
+  };
+
+  aendern();
+  Meldungen->FrageAntworten = {TFrageErgebnis::Abbrechen};
+  zweiteDateiOeffnen();
+  EXPECT_TRUE(WartenBis([this] { return Meldungen->Fragen.size() == 1; }));
+  EXPECT_EQ(TurnierDaten.Name, "B");
+
+  Meldungen->FrageAntworten = {TFrageErgebnis::Nein};
+  zweiteDateiOeffnen();
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name == "A"; }));
+  TDaten pruef;
+  ASSERT_TRUE(pruef.LoadFromFile(b, false));
+  EXPECT_EQ(pruef.Zeit, "");
+
+  aendern();
+  Meldungen->FrageAntworten = {TFrageErgebnis::Abbrechen};
+  Fokussieren(Form->Edit(1));
+  Taste(WXK_F4, wxMOD_CONTROL);
+  Warten(300);
+  EXPECT_EQ(TurnierDaten.Name, "A");
+  Meldungen->FrageAntworten = {TFrageErgebnis::Abbrechen};
+  Taste(WXK_F4, wxMOD_ALT);  // exit: the question, Cancel keeps the program running
+  Warten(300);
+  EXPECT_TRUE(Form->IsShown());
+  EXPECT_EQ(Meldungen->Fragen.size(), 4u);
+
+  Meldungen->FrageAntworten = {TFrageErgebnis::Ja};
+  Taste(WXK_F4, wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name.empty(); }));
+  ASSERT_TRUE(pruef.LoadFromFile(a, false));
+  EXPECT_EQ(pruef.Zeit, "geändert");
+  EXPECT_EQ(Form->GetTitle(), "KeinName" + kTitelEnde);
+}
+
+TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
+  Starten();
+  const std::string datei = Turnierdatei("Befehle.ovq", "Befehle");
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(datei));
+  Fokussieren(Form->Edit(1));
+
+  // Open and save as: the file dialogs, both in the file's folder.
+  std::vector<std::pair<bool, std::string>> dialoge;
+  TForm1::DateiDialogErsatzSetzen([&](bool speichern, const std::string& ordner, const std::string&, std::string&) {
+    dialoge.emplace_back(speichern, ordner);
+    return false;
+  });
+  Taste('O', wxMOD_CONTROL);
+  Warten(200);
+  Fokussieren(Form->Edit(1));
+  Taste('U', wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([&] { return dialoge.size() == 2; }));
+  ASSERT_EQ(dialoge.size(), 2u);
+  EXPECT_FALSE(dialoge[0].first);
+  EXPECT_TRUE(dialoge[1].first);
+  EXPECT_EQ(dialoge[1].second, Tmp.Pfad().string() + "/");
+
+  // The windows of the setup and the schedule (each reports through the message service until built).
+  Fokussieren(Form->Edit(1));
+  const std::size_t vorher = Meldungen->Meldungen.size();
+  for (int taste : {'L', 'M', 'P'}) {
+    Taste(taste, wxMOD_CONTROL);
+    Warten(200);
+  }
+  EXPECT_EQ(Meldungen->Meldungen.size(), vorher + 3);
+  // Standings and scorers need matches: nothing happens.
+  Taste('R', wxMOD_CONTROL);
+  Taste('T', wxMOD_CONTROL);
+  Warten(200);
+  EXPECT_EQ(Meldungen->Meldungen.size(), vorher + 3);
+  // Enter in the halls edit runs the halls command.
+  ASSERT_TRUE(Fokussieren(Form->Edit(4)));
+  Taste(WXK_RETURN);
+  EXPECT_TRUE(WartenBis([&] { return Meldungen->Meldungen.size() == vorher + 4; }));
+
+  // Help: Ctrl+F1 opens the help, the shortcuts item another page.
+  Fokussieren(Form->Edit(1));
+  Taste(WXK_F1, wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([this] { return HilfeSeiten.size() == 1; }));
+  Taste('H', wxMOD_ALT);
+  Warten(300);
+  Taste('K');
+  EXPECT_TRUE(WartenBis([this] { return HilfeSeiten.size() == 2; }));
+
+  // Info: the about message names the program.
+  Taste('H', wxMOD_ALT);
+  Warten(300);
+  Taste('I');
+  EXPECT_TRUE(WartenBis([this] { return !Meldungen->Meldungen.empty() &&
+                                        Meldungen->Meldungen.back().Text.find("Ordvane V1.0.0 (Beta 3)") == 0; }));
+
+  // Backup settings: 5 per file, saved.
+  BeimNaechstenDialog([&](wxDialog* d) {
+    auto* e = dynamic_cast<TSicherungsEinstellungenForm*>(d);
+    ASSERT_NE(e, nullptr);
+    e->ComboBox()->SetSelection(0);
+    d->EndModal(wxID_OK);
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('E', wxMOD_ALT);
+  Warten(300);
+  Taste('D');
+  EXPECT_TRUE(WartenBis([this] { return TIniDatei(Ini()).ReadInteger("Settings", "AutoBackupsMax", 0) == 5; }));
+
+  // Splash item toggles and saves.
+  Taste('E', wxMOD_ALT);
+  Warten(300);
+  Taste('S');
+  EXPECT_TRUE(WartenBis([this] { return !TIniDatei(Ini()).ReadBool("Settings", "ShowSplashScreen", true); }));
+
+  // Update check mode: weekly.
+  Taste('E', wxMOD_ALT);
+  Warten(300);
+  Taste('U');
+  Warten(300);
+  Taste('W');
+  EXPECT_TRUE(WartenBis([this] { return Form->Updater()->CheckMode() == ucmWeekly; }));
+  EXPECT_EQ(TIniDatei(Ini()).ReadInteger("Updater", "CheckMode", -1), 2);
+
+  // Reset column widths: the question, then the done message; the sections are gone.
+  {
+    std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
+    TIniDatei ini(Ini());
+    ini.WriteInteger("ListViewWidths.Teams", "Name", 100);
+    std::string f;
+    ini.UpdateFile(f);
+  }
+  Meldungen->FrageAntworten = {TFrageErgebnis::Ja};
+  Taste('E', wxMOD_ALT);
+  Warten(300);
+  Taste('Z');
+  EXPECT_TRUE(WartenBis([this] { return !TIniDatei(Ini()).SectionExists("ListViewWidths.Teams"); }));
+
+  // New tournament: Ctrl+N closes the current one (no question, nothing changed) and asks for the new one.
+  Fokussieren(Form->Edit(1));
+  Taste('N', wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name.empty(); }));
+  EXPECT_EQ(Form->GetTitle(), "KeinName" + kTitelEnde);
+
+  // Close with Ctrl+F4 and exit with Alt+F4 (nothing unsaved: the window closes).
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(datei));
+  Fokussieren(Form->Edit(1));
+  Taste(WXK_F4, wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name.empty(); }));
+  wxWeakRef<TForm1> schwach(Form);
+  Taste(WXK_F4, wxMOD_ALT);
+  EXPECT_TRUE(WartenBis([&] { return !schwach; }));
+  Form = nullptr;
+}
