@@ -1,0 +1,10 @@
+#include "foundation/AktSchriftC.h"
+#include "foundation/ui/BasisBackFontDlg.h"
+#include "tests/a11y/FensterKatalog.h"
+
+OV_FENSTER_KATALOG("BackFontDlg") {
+  TSchrift schrift;
+  schrift.Name = "DejaVu Sans";
+  schrift.Farbe = RgbZuFarbe({0, 0, 0});
+  return new TBackFontDlg(nullptr, RgbZuFarbe({255, 255, 255}), schrift, nullptr);
+}
