@@ -24,6 +24,7 @@
 #include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
 #include "foundation/ui/HilfeHaken.h"
+#include "foundation/ui/ListViewBreiten.h"
 #include "model/DatenC.h"
 #include "shell/Adressen.h"
 #include "shell/AktualoStartC.h"
@@ -596,18 +597,35 @@ void TForm1::StartEinstellungenLaden(const std::string& sprache) {
   UpdateAlles();
 }
 
-void TForm1::StartSplashScreen(int64_t tick, int mindestMs) {
+void TForm1::StartSplashScreen(int64_t tick, int mindestMs, wxWindow* splash) {
   FSplashStartTick = tick;
   FSplashMindestMs = mindestMs;
+  FSplash = splash;
 }
 
-bool TForm1::SplashSichtbar() const { return false; }
+bool TForm1::SplashSichtbar() const { return FSplash && FSplash->IsShown(); }
+
 void TForm1::SplashSchliessen() {
+  if (FSplash) {
+    FSplash->Hide();
+    FSplash->Destroy();
+  }
+  FSplash = nullptr;
   FSplashStartTick = 0;
   FSplashMindestMs = 0;
 }
 
-void TForm1::SplashMindestzeitAbwarten() { SplashSchliessen(); }
+void TForm1::SplashMindestzeitAbwarten() {
+  while (FSplash && FSplashStartTick != 0) {
+    if (Uhr().TickMs() - FSplashStartTick >= FSplashMindestMs) break;
+    if (FIsClosing) return;
+    wxMilliSleep(10);
+    FSplash->Refresh();
+    FSplash->Raise();
+    wxYield();
+  }
+  SplashSchliessen();
+}
 
 void TForm1::StartAktionen() {
   FStartAktionLaeuft = true;
@@ -841,14 +859,7 @@ void TForm1::SpaltenbreitenZuruecksetzen() {
                             "Öffnen der Fenster werden wieder die Standardbreiten verwendet."),
                  TTextFrageKnoepfe::JaNein) != TFrageErgebnis::Ja)
     return;
-  {
-    std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
-    TIniDatei ini(AktIniPfad());
-    for (const auto& s : ini.ReadSections())
-      if (AsciiKlein(s).rfind("listviewwidths.", 0) == 0) ini.EraseSection(s);
-    std::string fehler;
-    if (ini.Geaendert()) ini.UpdateFile(fehler);
-  }
+  ListViewBreitenZuruecksetzen();
   Meldung(SprachText("GeneralMessages", "ResetColumnsDone", "Die Spaltenbreiten wurden auf die Standardwerte zurückgesetzt."),
           TMeldungArt::Information, TMeldungKnoepfe::Ok);
 }

@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 #include <wx/statbmp.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <functional>
@@ -37,7 +38,8 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
 
   // Settings, captions, fonts, window placement, status; once after creation.
   void StartEinstellungenLaden(const std::string& sprache);
-  void StartSplashScreen(int64_t tick, int mindestMs);
+  // The splash window (may be null) stays up until mindestMs have passed since tick.
+  void StartSplashScreen(int64_t tick, int mindestMs, wxWindow* splash = nullptr);
   // A request of a later start or of the updater; runs on the window's thread.
   void AnfrageBearbeiten(const TInstanzNachricht& n);
   bool HauptfensterBereit() const;
@@ -137,6 +139,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   bool FStartAktionLaeuft = false;
   std::string FAufgeschobeneDatei;
   std::string FStartDatei;
+  wxWeakRef<wxWindow> FSplash;
   int64_t FSplashStartTick = 0;
   int FSplashMindestMs = 0;
   bool FUpdatePruefungGestartet = false;

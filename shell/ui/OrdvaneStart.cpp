@@ -7,6 +7,8 @@
 #include "foundation/Plattform.h"
 #include "foundation/SpracheC.h"
 #include "foundation/ui/WxMeldungen.h"
+#include "foundation/Dienste.h"
+#include "foundation/ui/BasisSplashScreen.h"
 #include "shell/Pfade.h"
 #include "shell/HilfeC.h"
 #include "shell/ProgrammStart.h"
@@ -71,6 +73,16 @@ bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& t
     // Runs on the channel's thread: the window handles the request on its own thread.
     if (form) form->CallAfter([form, n] { if (form) form->AnfrageBearbeiten(n); });
   }, fehler);
+  // Splash: the program's own name with the extension ".ss", shown for at least 3000 ms.
+  const std::string bild = ProgrammOrdner() + OhneErweiterung(DateinamenTeil(ProgrammPfad())) + ".ss";
+  if (SplashEinstellung() && DateiExistiert(bild)) {
+    auto* splash = new TSplashScreenForm(nullptr, bild);
+    splash->Show();
+    splash->Update();
+    splash->Raise();
+    FForm->StartSplashScreen(Uhr().TickMs(), 3000, splash);
+    if (wxTheApp) wxTheApp->Yield(true);
+  }
   FForm->Show();
   return true;
 }

@@ -21,6 +21,8 @@
 #include "shell/ui/Haupt.h"
 #include "shell/ui/OrdvaneStart.h"
 #include "shell/ui/SicherungenDlg.h"
+#include "foundation/ui/BasisBackFontDlg.h"
+#include "setup/ui/NeuForm.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
@@ -365,7 +367,7 @@ TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
   {
     std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
     TIniDatei ini(Ini());
-    ini.WriteInteger("ListViewWidths.Teams", "Name", 100);
+    ini.WriteInteger("ListViewWidths.Mannschaften", "0", 100);
     std::string f;
     ini.UpdateFile(f);
   }
@@ -373,13 +375,47 @@ TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
   Taste('E', wxMOD_ALT);
   Warten(300);
   Taste('Z');
-  EXPECT_TRUE(WartenBis([this] { return !TIniDatei(Ini()).SectionExists("ListViewWidths.Teams"); }));
+  EXPECT_TRUE(WartenBis([this] { return !TIniDatei(Ini()).SectionExists("ListViewWidths.Mannschaften"); }));
+
+  // Enter in the period edit: the tournament information with the current texts.
+  std::string gezeigt;
+  BeimNaechstenDialog([&](wxDialog* d) {
+    auto* neu = dynamic_cast<TNeuForm*>(d);
+    ASSERT_NE(neu, nullptr);
+    gezeigt = neu->Name();
+    d->EndModal(wxID_CANCEL);
+  });
+  ASSERT_TRUE(Fokussieren(Form->Edit(2)));
+  Taste(WXK_RETURN);
+  EXPECT_TRUE(WartenBis([&] { return gezeigt == "Befehle"; }));
+
+  // Font: the font and colour dialog.
+  bool schrift = false;
+  BeimNaechstenDialog([&](wxDialog* d) {
+    schrift = dynamic_cast<TBackFontDlg*>(d) != nullptr;
+    d->EndModal(wxID_CANCEL);
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('A', wxMOD_ALT);
+  Warten(300);
+  Taste('S');
+  EXPECT_TRUE(WartenBis([&] { return schrift; }));
 
   // New tournament: Ctrl+N closes the current one (no question, nothing changed) and asks for the new one.
+  BeimNaechstenDialog([&](wxDialog* d) {
+    auto* neu = dynamic_cast<TNeuForm*>(d);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Name(), "");
+    neu->TexteSetzen("Neues Turnier", "Mai", "Wir");
+    d->EndModal(wxID_OK);
+  });
   Fokussieren(Form->Edit(1));
   Taste('N', wxMOD_CONTROL);
-  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name.empty(); }));
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name == "Neues Turnier"; }));
+  EXPECT_TRUE(TurnierDaten.SpeichernS);
   EXPECT_EQ(Form->GetTitle(), "KeinName" + kTitelEnde);
+  EXPECT_EQ(Form->Edit(3)->GetValue(), "Wir");
+  Meldungen->FrageAntworten = {TFrageErgebnis::Nein};
 
   // Close with Ctrl+F4 and exit with Alt+F4 (nothing unsaved: the window closes).
   ASSERT_TRUE(Form->DateiOeffnenBefehl(datei));
