@@ -209,6 +209,9 @@ class TPlanung {
   std::vector<int> FAlle;
   std::vector<std::array<int, 7>> FRang;
   std::vector<TBelegung> FHallenBelegung;
+  // A hall is known to the matches by its id: halls sharing an id (only a damaged file has such)
+  // share busy times and counts, kept at the first position with that id.
+  std::vector<int> FSlot;
   std::vector<char> FPasst[2][2];        // [kat][knock-out][hall]
   std::vector<int64_t> FMalus[2][2];     // [kat][knock-out][hall]
   std::vector<char> FDient[2];           // HalleFuerKategorie
@@ -263,6 +266,15 @@ void TPlanung::Vorbereiten(const TSpieleListe& herren, const TSpieleListe& damen
   FAlle.assign(FH, 0);
   FRang.assign(FH, {});
   FHallenBelegung.assign(FH, {});
+  FSlot.assign(FH, 0);
+  for (int h = 0; h < FH; ++h) {
+    FSlot[h] = h;
+    for (int g = 0; g < h; ++g)
+      if (FHallen[g].Id == FHallen[h].Id) {
+        FSlot[h] = g;
+        break;
+      }
+  }
   for (int k = 0; k < 2; ++k) {
     const bool damenS = k == 1;
     FDient[k].assign(FH, 0);
@@ -395,7 +407,9 @@ int64_t TPlanung::FruehesterBeginn(int kat, TRundenMenge abh, bool finalS) const
 
 int64_t TPlanung::Wert(int h, int kat, int64_t s, int rang, int64_t malus) const {
   const int64_t ende = std::max(FSpaeteste[kat], s + FLaenge[kat]);
-  return 8 * s + 5 * ende + 350 * static_cast<int64_t>(FRang[h][rang]) + 40 * static_cast<int64_t>(FAlle[h]) + malus;
+  const int slot = FSlot[h];
+  return 8 * s + 5 * ende + 350 * static_cast<int64_t>(FRang[slot][rang]) + 40 * static_cast<int64_t>(FAlle[slot]) +
+         malus;
 }
 
 // Lower bounds of start and score for a match of the class whose tries before `ab` all fail:
@@ -454,7 +468,7 @@ bool TPlanung::HalleSuchen(const TOffen& m, int h, int64_t e, bool limitS, int64
     int tag = 0;
     if (!Fenster(s, kat, tag)) return false;
     int64_t k = 0;  // tries that fail for certain, from s on
-    const int64_t bh = FHallenBelegung[h].Ueberlappung(s, s + l);
+    const int64_t bh = FHallenBelegung[FSlot[h]].Ueberlappung(s, s + l);
     if (bh >= 0) k = std::max(k, AufRaster(s, bh, l));
     for (int key : {m.K1, m.K2}) {
       if (key < 0) continue;
@@ -651,9 +665,9 @@ void TPlanung::SpielPlatzieren(int kat, const TWahl& w) {
   FPlatziert.push_back(std::move(p));
 
   FFrei[h] = s + l;
-  ++FAlle[h];
-  ++FRang[h][m.Rang];
-  FHallenBelegung[h].Einfuegen(s, s + l);
+  ++FAlle[FSlot[h]];
+  ++FRang[FSlot[h]][m.Rang];
+  FHallenBelegung[FSlot[h]].Einfuegen(s, s + l);
   for (int key : {m.K1, m.K2})
     if (key >= 0) FTeamBelegung[key].Einfuegen(s, s + l);
   const int tag = static_cast<int>(s / 1440 + 1);
@@ -709,7 +723,7 @@ void TPlanung::Nachbearbeiten() {
     const bool ko = IstKoRunde(p.Runde);
 
     // Lift the match out of everything it occupies while its new place is sought.
-    FHallenBelegung[p.Halle].Anheben(cur, cur + l);
+    FHallenBelegung[FSlot[p.Halle]].Anheben(cur, cur + l);
     for (int key : {p.K1, p.K2})
       if (key >= 0) FTeamBelegung[key].Anheben(cur, cur + l);
     enden[kat][p.Runde].erase(enden[kat][p.Runde].find(cur + l));
@@ -748,7 +762,7 @@ void TPlanung::Nachbearbeiten() {
       while (x <= letzte && x < cur) {
         // The hall first: most halls are full up to the match, and a team is only looked at
         // where the hall has room.
-        int64_t b = FHallenBelegung[h].BlockEnde(x, x + l);
+        int64_t b = FHallenBelegung[FSlot[h]].BlockEnde(x, x + l);
         if (b < 0)
           for (int key : {p.K1, p.K2})
             if (key >= 0) b = std::max(b, FTeamBelegung[key].BlockEnde(x, x + l));
@@ -766,18 +780,18 @@ void TPlanung::Nachbearbeiten() {
       for (int h = 0; h < FH; ++h)
         if (h != aktuell) pruefen(h);
     }
-    FHallenBelegung[p.Halle].Absetzen();
+    FHallenBelegung[FSlot[p.Halle]].Absetzen();
     for (int key : {p.K1, p.K2})
       if (key >= 0) FTeamBelegung[key].Absetzen();
     if (besteHalle >= 0) {
-      FHallenBelegung[p.Halle].Entfernen(cur, cur + l);
+      FHallenBelegung[FSlot[p.Halle]].Entfernen(cur, cur + l);
       for (int key : {p.K1, p.K2})
         if (key >= 0) FTeamBelegung[key].Entfernen(cur, cur + l);
       p.Beginn = besteZeit;
       p.Halle = besteHalle;
       p.Spiel.IdHalle = FHallen[besteHalle].Id;
       p.Spiel.Zeit = static_cast<double>(besteZeit) / 1440.0;
-      FHallenBelegung[p.Halle].Einfuegen(p.Beginn, p.Beginn + l);
+      FHallenBelegung[FSlot[p.Halle]].Einfuegen(p.Beginn, p.Beginn + l);
       for (int key : {p.K1, p.K2})
         if (key >= 0) FTeamBelegung[key].Einfuegen(p.Beginn, p.Beginn + l);
     }

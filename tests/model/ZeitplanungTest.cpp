@@ -234,3 +234,38 @@ TEST(Zeitplanung, GleichesErgebnisMitTageslimit) {
   }
   EXPECT_GT(ReferenzZaehler.OhneLimit, 0);
 }
+
+TEST(Zeitplanung, HallenMitGleicherIdSindEineHalle) {
+  // A damaged file can hold two halls with one id; matches know a hall only by its id, so the
+  // planning must never put two matches at once under that id.
+  for (int tage = 1; tage <= 2; ++tage) {
+    TTestTurnier t;
+    t.Teams(6, false);
+    t.Teams(4, true);
+    TEinstellungen e;
+    e.Finaltyp = ftHalbfinale;
+    t.Setzen(false, e);
+    e.Finaltyp = ftFinale;
+    t.Setzen(true, e);
+    t.Halle(hvGemeinsam, hfGemeinsam);
+    t.Halle(hvGemeinsam);
+    t.Halle(hvDamen);
+    THalleRec h = t.Hallen.Get(1);
+    h.Id = t.Hallen.Get(0).Id;
+    t.Hallen.Put(1, h);
+    t.Plan.TurniertageAnzahl = tage;
+    const TPlanlauf l = Listen(t);
+    ASSERT_TRUE(l.ErzeugtS);
+    TSpielplan a, b;
+    a.Assign(t.Plan);
+    b.Assign(t.Plan);
+    const auto ea = SpieleEinplanen(a, t.Mannschaften, t.Hallen, l.Listen[0], l.Listen[1], false);
+    const auto eb = ReferenzEinplanen(b, t.Mannschaften, t.Hallen, l.Listen[0], l.Listen[1], false);
+    ASSERT_TRUE(ea.OkS);
+    ASSERT_TRUE(eb.OkS);
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int i = 0; i < a.Count(); ++i) EXPECT_EQ(a.Get(i), b.Get(i)) << tage << " " << Beschreibung(a.Get(i));
+    t.Plan.Assign(a);
+    Invarianten(t, false, true, "days " + std::to_string(tage));
+  }
+}
