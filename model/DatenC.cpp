@@ -158,20 +158,35 @@ TSpielRec TSpielplan::NewSpielRec(int32_t idM1, int32_t idM2, int32_t idHalle) c
 
 void TSpielplan::SpielnummernNeuVergeben() {
   const int n = Count();
+  // Times compare in whole minutes so float noise never reorders matches.
+  struct TSchluessel {
+    int64_t Minute;
+    int32_t Halle;
+    int32_t Id;
+    bool operator<(const TSchluessel& b) const {
+      if (Minute != b.Minute) return Minute < b.Minute;
+      if (Halle != b.Halle) return Halle < b.Halle;
+      return Id < b.Id;
+    }
+    bool operator==(const TSchluessel&) const = default;
+  };
+  std::vector<TSchluessel> schluessel(n);
+  for (int i = 0; i < n; ++i) schluessel[i] = {MinutenAusZeit(FListe[i].Zeit), FListe[i].IdHalle, FListe[i].Id};
   std::vector<int> reihe(n);
   for (int i = 0; i < n; ++i) reihe[i] = i;
-  // Times compare in whole minutes so float noise never reorders matches.
-  auto vorher = [&](int a, int b) {
-    const TSpielRec& x = FListe[a];
-    const TSpielRec& y = FListe[b];
-    const int64_t mx = MinutenAusZeit(x.Zeit), my = MinutenAusZeit(y.Zeit);
-    if (mx != my) return mx < my;
-    if (x.IdHalle != y.IdHalle) return x.IdHalle < y.IdHalle;
-    return x.Id < y.Id;
-  };
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (vorher(reihe[j], reihe[i])) std::swap(reihe[i], reihe[j]);
+  auto vorher = [&](int a, int b) { return schluessel[a] < schluessel[b]; };
+  // With distinct keys every sort gives the exchange sort's order; only equal keys (matches
+  // sharing minute, hall and id, which a damaged file can hold) need the exchange sort itself,
+  // whose order on ties is part of the result.
+  std::sort(reihe.begin(), reihe.end(), vorher);
+  bool gleicheS = false;
+  for (int k = 1; k < n && !gleicheS; ++k) gleicheS = schluessel[reihe[k - 1]] == schluessel[reihe[k]];
+  if (gleicheS) {
+    for (int i = 0; i < n; ++i) reihe[i] = i;
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (vorher(reihe[j], reihe[i])) std::swap(reihe[i], reihe[j]);
+  }
   for (int k = 0; k < n; ++k) FListe[reihe[k]].SpielNr = k + 1;
 }
 

@@ -283,6 +283,9 @@ void KoerperLesen(TLeser& l, int version, TDaten& d) {
   plan.PlanEinstellungen[true] = EinstellungenLesen(l, version);
 
   const int32_t spiele = l.Anzahl(48);
+  // The number Add gives a match without one (highest so far + 1), kept here so that a file of
+  // many unnumbered matches does not make every Add search the whole list.
+  int64_t hoechsteNr = 0;
   for (int32_t i = 0; i < spiele; ++i) {
     TSpielRec s;
     s.Id = l.Int();
@@ -314,6 +317,8 @@ void KoerperLesen(TLeser& l, int version, TDaten& d) {
       s.MannschaftsplanNeuS[1] = l.Bool();
       s.MannschaftsplanNeuS[2] = l.Bool();
     }
+    if (s.SpielNr < 1) s.SpielNr = Begrenzt(hoechsteNr + 1);
+    hoechsteNr = std::max<int64_t>(hoechsteNr, s.SpielNr);
     plan.Add(s);
   }
 

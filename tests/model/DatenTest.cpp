@@ -211,6 +211,19 @@ TEST(Spielplan, SpielnummernNachZeitHalleId) {
   const int erwartet[] = {5, 4, 1, 2, 3, 6};  // SpielNr per list position
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.Get(i).SpielNr, erwartet[i]) << i;
   EXPECT_EQ(p.Get(0).Id, 0);  // the list order itself is unchanged
+
+  // Matches sharing minute, hall and id (a damaged file) keep the exchange sort's order on ties,
+  // which is not their list order: A1 A2 B A3 C with A at 10:00, B at 09:00, C at 08:00.
+  TSpielplan q;
+  for (double h : {10.0, 10.0, 9.0, 10.0, 8.0}) {
+    TSpielRec r = q.NewSpielRec(1, 2, 0);
+    r.Id = 7;
+    r.Zeit = h / 24;
+    q.Add(r);
+  }
+  q.SpielnummernNeuVergeben();
+  const int gleich[] = {3, 5, 2, 4, 1};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(q.Get(i).SpielNr, gleich[i]) << i;
 }
 
 TEST(Spielplan, TurniertageNormalisieren) {

@@ -279,6 +279,48 @@ TEST_F(Turnierdatei, VersionenVorZwoelf) {
   EXPECT_NEAR(d.Spielplan.AktEinstellungen[0].Ende, 1439.0 / 1440, 1e-12);
 }
 
+TEST_F(Turnierdatei, VieleUnnummerierteSpieleLadenZuegig) {
+  // Tens of thousands of matches without numbers: each gets the next number in file order
+  // (version 12), or all are numbered by time, hall and id (version 02), without a search of the
+  // whole list per match.
+  const int n = 50000;
+  for (int v : {2, 12}) {
+    TBau b;
+    b.T(Tag(v)).T("").T("").T("");
+    if (v == 12) b.T("").T("").I(0).I(2).Bo(false).I(1);
+    b.I(0).Bo(false).Bo(true).I(0);
+    for (int k = 0; k < 4; ++k) {
+      b.I(0).D(Uhr(8));
+      if (v == 12) b.D(Uhr(18));
+      b.I(20).I(0).I(1).Bo(true).Bo(true).Bo(true);
+      if (v == 12) b.Bo(true);
+    }
+    b.I(n);
+    for (int i = 0; i < n; ++i) {
+      b.I(n - 1 - i);
+      if (v == 12) b.I(i == 1 ? 70000 : 0).I(0);
+      b.D(Uhr(9)).I(1).I(2).I(0).I(0).I(0).I(0).I(0).I(0).I(0);
+      if (v == 12) b.I(0).I(0).I(0).I(0);
+      b.I(0).I(0);
+      if (v == 12) b.Bo(false).Bo(false).Bo(false);
+    }
+    if (v == 12) b.I(0);
+    TDaten d;
+    std::string fehler;
+    ASSERT_TRUE(TurnierdateiLesen(b.B, d, fehler)) << fehler;
+    ASSERT_EQ(d.Spielplan.Count(), n);
+    if (v == 2) {
+      EXPECT_EQ(d.Spielplan.Get(0).SpielNr, n);
+      EXPECT_EQ(d.Spielplan.Get(n - 1).SpielNr, 1);
+    } else {
+      EXPECT_EQ(d.Spielplan.Get(0).SpielNr, 1);
+      EXPECT_EQ(d.Spielplan.Get(1).SpielNr, 70000);
+      EXPECT_EQ(d.Spielplan.Get(2).SpielNr, 70001);
+      EXPECT_EQ(d.Spielplan.Get(n - 1).SpielNr, 70000 + n - 2);
+    }
+  }
+}
+
 TEST_F(Turnierdatei, FrischesTurnierErgibtDasLeereLayout) {
   TDaten d;
   const std::string pfad = Ordner.Datei("leer.ovq");
