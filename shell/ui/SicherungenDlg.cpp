@@ -12,6 +12,7 @@
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "shell/Pfade.h"
 #include "shell/PfadKuerzenC.h"
@@ -151,14 +152,14 @@ TSicherungsAuswahlForm::TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEi
   // The list is named by this label for screen readers; the label itself is not shown.
   FLabelListe = new wxStaticText(this, wxID_ANY, T("RestoreTitle", "Sicherung wiederherstellen"));
   FLabelListe->Hide();
-  FListView = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDV_SINGLE | wxDV_ROW_LINES);
+  FListView = new TReportListe(this);
   FButtonOeffnen = new wxButton(this, wxID_OK, "");
   FButtonAbbrechen = new wxButton(this, wxID_CANCEL, "");
   FButtonOeffnen->SetDefault();
   SetEscapeId(wxID_CANCEL);
-  FListView->AppendTextColumn(T("ColumnTime", "Sicherungszeitpunkt"));
-  FListView->AppendTextColumn(T("ColumnFile", "Turnierdatei"));
-  FListView->AppendTextColumn(T("ColumnPath", "Ursprüngliche Datei"));
+  FListView->SpalteHinzufuegen(T("ColumnTime", "Sicherungszeitpunkt"), 150, 0);
+  FListView->SpalteHinzufuegen(T("ColumnFile", "Turnierdatei"), 150, 1);
+  FListView->SpalteHinzufuegen(T("ColumnPath", "Ursprüngliche Datei"), 300, 2);
   CaptionZuweisen();
 
   SetMinSize(wxSize(520, 300));
@@ -173,17 +174,21 @@ TSicherungsAuswahlForm::TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEi
     if (GewaehlterIndex() >= 0) EndModal(wxID_OK);
     (void)ev;
   });
-  FListView->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent&) {
+  FListView->BeiAuswahl = [this] {
     FButtonOeffnen->Enable(GewaehlterIndex() >= 0);
     DetailsZeigen();
-  });
-  FListView->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
+  };
+  FListView->BeiAktivierung = [this](int) {
     if (GewaehlterIndex() >= 0) EndModal(wxID_OK);
-  });
+  };
   TastenZuKnoepfen(FMemo, {FButtonOeffnen, FButtonAbbrechen});
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) { ev.Skip(); Anordnen(); });
   Fuellen();
   Einrichten();
+  SpaltenVorgaben();
+  ListViewBreitenVerfolgen(this, FListView, "SicherungenDialogV4", [this](TReportListe*) { MindestbreitenUndPfade(); });
+  ListViewBreitenLaden(FListView, "SicherungenDialogV4", false);
+  MindestbreitenUndPfade();
   DetailsZeigen();
   FMemo->SetFocus();
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& ev) { ev.Skip(); CallAfter([this] { FMemo->SetFocus(); }); });
@@ -197,21 +202,19 @@ void TSicherungsAuswahlForm::CaptionZuweisen() {
 }
 
 void TSicherungsAuswahlForm::Fuellen() {
-  FListView->DeleteAllItems();
+  FListView->AlleZeilenLoeschen();
   for (const auto& e : FEintraege) {
-    wxVector<wxVariant> zeile;
-    zeile.push_back(W(ZeitAnzeigeText(e.Zeitpunkt)));
     const bool bekannt = !e.OriginalDatei.empty();
-    zeile.push_back(W(DateinamenTeil(bekannt ? e.OriginalDatei : e.SicherungsDatei)));
-    zeile.push_back(bekannt ? W(e.OriginalDatei) : T("UnknownPath", "Ursprünglicher Pfad unbekannt"));
-    FListView->AppendItem(zeile);
+    FListView->ZeileHinzufuegen({W(ZeitAnzeigeText(e.Zeitpunkt)),
+                                 W(DateinamenTeil(bekannt ? e.OriginalDatei : e.SicherungsDatei)),
+                                 bekannt ? W(e.OriginalDatei) : T("UnknownPath", "Ursprünglicher Pfad unbekannt")});
   }
-  if (!FEintraege.empty()) FListView->SelectRow(0);
+  if (!FEintraege.empty()) FListView->AuswahlSetzen(0);
   FButtonOeffnen->Enable(GewaehlterIndex() >= 0);
 }
 
 int TSicherungsAuswahlForm::GewaehlterIndex() const {
-  const int i = FListView->GetSelectedRow();
+  const int i = FListView->Auswahl();
   return i >= 0 && i < static_cast<int>(FEintraege.size()) ? i : -1;
 }
 
@@ -241,15 +244,14 @@ void TSicherungsAuswahlForm::DetailsZeigen() {
 }
 
 void TSicherungsAuswahlForm::PfadeKuerzen() {
-  wxDataViewColumn* spalte = FListView->GetColumn(2);
-  if (!spalte) return;
-  const int w = std::max(20, spalte->GetWidth() - 12);
+  if (FListView->Spaltenzahl() < 3) return;
+  const int w = std::max(20, FListView->SpaltenBreite(2) - 12);
   const TTextBreite mass = [this](const std::string& s) { return FListView->GetTextExtent(W(s)).x; };
   for (std::size_t i = 0; i < FEintraege.size(); ++i) {
     const auto& e = FEintraege[i];
     const std::string voll = e.OriginalDatei.empty() ? SprachText("Backups", "UnknownPath", "Ursprünglicher Pfad unbekannt")
                                                      : e.OriginalDatei;
-    FListView->SetTextValue(W(PfadKuerzen(voll, w, mass)), static_cast<unsigned>(i), 2);
+    FListView->TextSetzen(static_cast<int>(i), 2, W(PfadKuerzen(voll, w, mass)));
   }
 }
 
@@ -270,18 +272,28 @@ void TSicherungsAuswahlForm::Anordnen() {
   FButtonOeffnen->SetSize(links, knopfTop, b1, bh);
   FButtonAbbrechen->SetSize(links + b1 + M, knopfTop, b2, bh);
 
-  // Default and minimum column widths in the user's font.
-  const int a = std::max(400, FListView->GetClientSize().x - 8);
+  MindestbreitenUndPfade();
+}
+
+void TSicherungsAuswahlForm::SpaltenVorgaben() {
+  // Default widths in the user's font; a stored profile replaces them afterwards.
+  const int a = std::max(400, FListView->ClientBreite() - 8);
   auto breite = [this](const wxString& s) { return FListView->GetTextExtent(s).x; };
-  const int min1 = std::max(breite(T("ColumnTime", "Sicherungszeitpunkt") + "MM"), breite("00.00.0000 00:00:00MM"));
-  const int erste = min1;
+  const int erste = std::max(breite(T("ColumnTime", "Sicherungszeitpunkt") + "MM"), breite("00.00.0000 00:00:00MM"));
   const int zweite = std::max(a / 5, breite(T("ColumnFile", "Turnierdatei") + "MMMM"));
   const int dritte = std::max(a - erste - zweite, breite(T("ColumnPath", "Ursprüngliche Datei") + "MMMM"));
-  if (FListView->GetColumnCount() == 3) {
-    FListView->GetColumn(0)->SetWidth(erste);
-    FListView->GetColumn(1)->SetWidth(zweite);
-    FListView->GetColumn(2)->SetWidth(dritte);
-  }
+  FListView->SpaltenBreiteSetzen(0, erste);
+  FListView->SpaltenBreiteSetzen(1, zweite);
+  FListView->SpaltenBreiteSetzen(2, dritte);
+}
+
+void TSicherungsAuswahlForm::MindestbreitenUndPfade() {
+  if (FListView->Spaltenzahl() < 3) return;
+  auto breite = [this](const wxString& s) { return FListView->GetTextExtent(s).x; };
+  const int min[3] = {std::max(breite(T("ColumnTime", "Sicherungszeitpunkt") + "MM"), breite("00.00.0000 00:00:00MM")),
+                      breite(T("ColumnFile", "Turnierdatei") + "MM"), breite(T("ColumnPath", "Ursprüngliche Datei") + "MM")};
+  for (int i = 0; i < 3; ++i)
+    if (FListView->SpaltenBreite(i) < min[i]) FListView->SpaltenBreiteSetzen(i, min[i]);
   PfadeKuerzen();
 }
 

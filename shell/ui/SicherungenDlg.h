@@ -4,12 +4,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dataview.h>
 #include <wx/textctrl.h>
 
 #include <string>
 
 #include "foundation/ui/BasisFenster.h"
+#include "foundation/ui/ReportListe.h"
 #include "shell/SicherungenC.h"
 
 class TSicherungsEinstellungenForm : public TBasisDialog {
@@ -38,7 +38,7 @@ class TSicherungsAuswahlForm : public TBasisDialog {
  public:
   TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEintraege eintraege);
   int GewaehlterIndex() const;
-  wxDataViewListCtrl* Liste() const { return FListView; }
+  TReportListe* Liste() const { return FListView; }
   wxTextCtrl* Memo() const { return FMemo; }
   wxButton* OeffnenKnopf() const { return FButtonOeffnen; }
 
@@ -53,7 +53,9 @@ class TSicherungsAuswahlForm : public TBasisDialog {
   void Anordnen();
   wxTextCtrl* FMemo;
   wxStaticText* FLabelListe;
-  wxDataViewListCtrl* FListView;
+  TReportListe* FListView;
+  void SpaltenVorgaben();
+  void MindestbreitenUndPfade();
   wxButton* FButtonOeffnen;
   wxButton* FButtonAbbrechen;
   TSicherungsEintraege FEintraege;
