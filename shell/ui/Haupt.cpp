@@ -1002,6 +1002,27 @@ void TForm1::AnfrageBearbeiten(const TInstanzNachricht& n) {
   }
 }
 
+#ifdef __WXMSW__
+WXLRESULT TForm1::MSWWindowProc(WXUINT nachricht, WXWPARAM wParam, WXLPARAM lParam) {
+  TInstanzNachricht n;
+  switch (nachricht) {
+    case WM_COPYDATA: {
+      // Read with its length, copied, and acted on after the message has returned.
+      const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+      n.Art = TInstanzAnfrage::Oeffnen;
+      if (cd && cd->lpData) n.Text = CopyDataText(cd->lpData, cd->cbData);
+      break;
+    }
+    case WM_USER + 100:
+    case WM_USER + 101: n.Art = TInstanzAnfrage::Schliessen; break;
+    case WM_USER + 200: n.Art = TInstanzAnfrage::NachVorne; break;
+    default: return TBasisRahmen::MSWWindowProc(nachricht, wParam, lParam);
+  }
+  CallAfter([this, n] { AnfrageBearbeiten(n); });
+  return 0;
+}
+#endif
+
 // ---- Closing ----------------------------------------------------------------------------------
 
 void TForm1::Schliessen(wxCloseEvent& ev) {

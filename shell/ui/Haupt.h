@@ -75,6 +75,10 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   void NachDemSpeichern() override;
 
  protected:
+#ifdef __WXMSW__
+  // A later start's WM_COPYDATA and the updater's WM_USER+100/+101/+200 reach the window here.
+  WXLRESULT MSWWindowProc(WXUINT nachricht, WXWPARAM wParam, WXLPARAM lParam) override;
+#endif
   void CaptionZuweisen() override;
   void FensterEinrichten() override;
   void SchalterEinrichten() override;
