@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -231,7 +232,8 @@ bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std
   int fd = -1;
   for (int versuch = 0; versuch < 16 && fd < 0; ++versuch) {
     std::ostringstream name;
-    name << '.' << zielPfad.filename().string() << '.' << std::hex << rd() << rd() << ".tmp";
+    // A name of fixed length: a long target name must not push it over the file system's limit.
+    name << ".~" << std::hex << std::setfill('0') << std::setw(8) << rd() << std::setw(8) << rd() << ".tmp";
     temp = (ordner / name.str()).string();
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;

@@ -73,6 +73,10 @@ TEST(Plattform, SicheresSchreibenUndTempOrdner) {
   ASSERT_TRUE(DateiSicherSchreiben(ziel, "neu", fehler));
   EXPECT_EQ(TTempOrdner::Lesen(ziel), "neu");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
+  // a target name near the file system's limit can still be replaced
+  const std::string lang = ordner.Schreiben(std::string(250, 'n') + ".ovq", "alt");
+  ASSERT_TRUE(DateiSicherSchreiben(lang, "neu", fehler)) << fehler;
+  EXPECT_EQ(TTempOrdner::Lesen(lang), "neu");
   const std::string temp = GetTempDirectory();
   ASSERT_FALSE(temp.empty());
   struct stat st{};
