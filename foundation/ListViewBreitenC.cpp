@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "foundation/Plattform.h"
 #include "foundation/Utf8.h"
@@ -71,6 +72,13 @@ std::string ListViewProfilInKraft(const std::string& profil, const std::string& 
       spalten[alternativSpalte].Breite == 0)
     return alternativProfil;
   return profil;
+}
+
+bool EinstellungenZumAendernLesen(const std::string& pfad, TIniDatei& ini) {
+  ini = TIniDatei(pfad);
+  std::error_code fehler;
+  const auto groesse = std::filesystem::file_size(std::filesystem::u8path(pfad), fehler);
+  return fehler || groesse == 0 || !ini.Text().empty();
 }
 
 std::string ListViewBreitenDatei() {

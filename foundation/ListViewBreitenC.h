@@ -37,6 +37,11 @@ void ListViewBreitenProfileLoeschen(TIniDatei& ini);
 std::string ListViewProfilInKraft(const std::string& profil, const std::string& alternativProfil,
                                   int alternativSpalte, const std::vector<TSpaltenBreite>& spalten);
 
+// Reads the settings file for a change that is written back. False when the file exists but could
+// not be read (or is too large to be ours): writing the empty reading back would wipe the user's
+// settings, so the caller must not write.
+bool EinstellungenZumAendernLesen(const std::string& pfad, TIniDatei& ini);
+
 // The settings file the widths live in: "Ordvane.ini" in the program's settings folder (the
 // application-data folder + "Ordvane", or the documents folder + "Ordvane" without one). The
 // program start may set it to the settings file it uses; an empty path restores the default.

@@ -91,7 +91,8 @@ bool ListViewBreitenSpeichern(TReportListe* liste, const std::string& profil, bo
   const std::string pfad = ListViewBreitenDatei();
   if (pfad.empty()) return false;
   std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
-  TIniDatei ini(pfad);
+  TIniDatei ini;
+  if (!EinstellungenZumAendernLesen(pfad, ini)) return false;
   ListViewBreitenSchreiben(ini, profil, tagVerwendenS, Spalten(liste), liste->ClientBreite(),
                            MindestSpaltenbreite(liste));
   if (!ini.Geaendert()) return true;
@@ -103,7 +104,8 @@ void ListViewBreitenZuruecksetzen() {
   const std::string pfad = ListViewBreitenDatei();
   std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
   if (!DateiVorhanden(pfad)) return;
-  TIniDatei ini(pfad);
+  TIniDatei ini;
+  if (!EinstellungenZumAendernLesen(pfad, ini)) return;
   ListViewBreitenProfileLoeschen(ini);
   if (!ini.Geaendert()) return;
   std::string fehler;

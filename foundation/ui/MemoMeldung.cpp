@@ -17,7 +17,7 @@
 #include "foundation/ui/TextMemoDlg.h"
 
 #if defined(__WXMSW__)
-#include <windows.h>
+#include <wx/msw/wrapwin.h>
 #endif
 
 namespace {

@@ -4,7 +4,7 @@
 #include <wx/utils.h>
 
 #if defined(__WXMSW__)
-#include <windows.h>
+#include <wx/msw/wrapwin.h>
 #endif
 
 #include "foundation/BasisUtils.h"

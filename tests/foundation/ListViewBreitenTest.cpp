@@ -1,7 +1,10 @@
 // Column-width profiles in the settings file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "foundation/ListViewBreitenC.h"
+#include "tests/fakes/TempOrdner.h"
 
 namespace {
 std::vector<TSpaltenBreite> Breiten(std::initializer_list<int> b) {
@@ -85,4 +88,17 @@ TEST(ListViewBreiten, AlternativesProfilSolangeDieSpalteVerstecktIst) {
   EXPECT_EQ(ListViewProfilInKraft("RanglisteStandard", "RanglisteStatistik", 3, Breiten({50, 0})),
             "RanglisteStandard");
   EXPECT_EQ(ListViewProfilInKraft("Hallen", "", -1, Breiten({0})), "Hallen");
+}
+
+TEST(ListViewBreiten, UnlesbareEinstellungenWerdenNichtUeberschrieben) {
+  TTempOrdner ordner;
+  TIniDatei ini;
+  EXPECT_TRUE(EinstellungenZumAendernLesen(ordner.Datei("fehlt.ini"), ini));
+  EXPECT_TRUE(EinstellungenZumAendernLesen(ordner.Schreiben("leer.ini", ""), ini));
+  EXPECT_TRUE(EinstellungenZumAendernLesen(ordner.Schreiben("gut.ini", "[A]\r\nB=1\r\n"), ini));
+  EXPECT_EQ(ini.ReadInteger("A", "B", 0), 1);
+  // A file far larger than any settings file reads as empty: it must not be replaced by the widths.
+  const std::string gross = ordner.Schreiben("gross.ini", "[A]\r\n");
+  std::filesystem::resize_file(gross, 65u * 1024u * 1024u);
+  EXPECT_FALSE(EinstellungenZumAendernLesen(gross, ini));
 }
