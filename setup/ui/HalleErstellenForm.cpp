@@ -75,7 +75,7 @@ void THalleErstellenForm::CaptionZuweisen() {
 
 void THalleErstellenForm::SchalterEinrichten() {
   const int w = SetupButtonBreite(this, {FOk->GetLabel(), FAbbrechen->GetLabel()});
-  const int h = SetupButtonHoehe(this);
+  const int h = SetupButtonHoehe(FOk);
   FOk->SetMinSize(wxSize(w, h));
   FAbbrechen->SetMinSize(wxSize(w, h));
   const int labelBreite = SetupTextBreite(FNameLabel, Utf8(FNameLabel->GetLabelText()));

@@ -123,7 +123,7 @@ void TMannschaftErstellenForm::CaptionZuweisen() {
 
 void TMannschaftErstellenForm::SchalterEinrichten() {
   const int w = SetupButtonBreite(this, {FOk->GetLabel(), FAbbrechen->GetLabel()});
-  const int h = SetupButtonHoehe(this);
+  const int h = SetupButtonHoehe(FOk);
   FOk->SetMinSize(wxSize(w, h));
   FAbbrechen->SetMinSize(wxSize(w, h));
   // the widest entry of the three boxes, at least 80

@@ -127,7 +127,7 @@ void TNeuForm::CaptionZuweisen() {
 void TNeuForm::SchalterEinrichten() {
   const int w = SetupButtonBreite(
       this, {FButtonLogoLaden->GetLabel(), FButtonLogoEntfernen->GetLabel(), FOk->GetLabel(), FAbbrechen->GetLabel()});
-  const int h = SetupButtonHoehe(this);
+  const int h = SetupButtonHoehe(FOk);
   for (auto* b : {FButtonLogoLaden, FButtonLogoEntfernen, FOk, FAbbrechen}) b->SetMinSize(wxSize(w, h));
   for (auto* e : FEdit) e->SetMinSize(wxSize(-1, SetupEditHoehe(e)));
   wxSize besitzer(0, 0);

@@ -6,21 +6,25 @@
 #include <algorithm>
 
 #include "foundation/BasisUtils.h"
+#include "foundation/SpracheC.h"
+#include "foundation/ui/FensterLayout.h"
+#include "foundation/ui/ReportListe.h"
+#include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/Zugaenglich.h"
 
-int SetupTextBreite(wxWindow* w, const std::string& text) {
-  if (text.empty()) return w->GetTextExtent(" ").GetWidth();
-  return w->GetTextExtent(Wx(text + " ")).GetWidth();
-}
+#include <wx/menu.h>
 
-int SetupButtonBreite(wxWindow* w, const std::vector<wxString>& captions) {
-  int breite = std::max(75, SetupTextBreite(w, "OKMM"));
-  for (const auto& c : captions) breite = std::max(breite, SetupTextBreite(w, UndZeichenEntfernen(Utf8(c)) + "MM"));
+int SetupTextBreite(wxWindow* w, const std::string& text) { return TextBreite(w->GetFont(), Wx(text)); }
+
+int SetupButtonBreite(wxWindow*, const std::vector<wxString>& captions) {
+  const wxFont font = SchriftZuWx(AktFont());
+  int breite = ButtonBreite(font, "OK");
+  for (const auto& c : captions) breite = std::max(breite, ButtonBreite(font, c));
   return breite;
 }
 
-int SetupButtonHoehe(wxWindow* w) { return std::max(w->GetCharHeight(), 12) + 12; }
-int SetupEditHoehe(wxWindow* w) { return std::max(w->GetCharHeight(), 12) + 8; }
+int SetupButtonHoehe(wxWindow* w) { return ControlHoehe(w->GetFont(), w); }
+int SetupEditHoehe(wxWindow* w) { return ControlHoehe(w->GetFont(), w); }
 
 void UeberHauptfensterZentrieren(wxTopLevelWindow* fenster) {
   wxWindow* haupt = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
@@ -48,3 +52,54 @@ void SetupMeldungZeigen(const std::string& text, TMeldungArt art) {
 void SetupMeldungZeigen(const TSetupMeldung& meldung) { SetupMeldungZeigen(meldung.Text, meldung.Art); }
 
 bool IstEnter(int keyCode) { return keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER; }
+
+std::unique_ptr<wxMenu> ListenMenue(const TListenBefehle& befehle, TReportListe* liste) {
+  auto menue = std::make_unique<wxMenu>();
+  const bool zeile = liste->Auswahl() >= 0;
+  menue->Append(idListeHinzufuegen, Wx(SprachText(befehle.Sektion, "MenuAdd", "&Hinzufügen...")) + "\tCtrl+H");
+  menue->Append(idListeBearbeiten, Wx(SprachText(befehle.Sektion, "MenuEdit", "&Bearbeiten...")) + "\tCtrl+B");
+  menue->Append(idListeEntfernen, Wx(SprachText(befehle.Sektion, "MenuRemove", "&Entfernen")) + "\tDel");
+  menue->Enable(idListeHinzufuegen, !befehle.HinzufuegenAktiv || befehle.HinzufuegenAktiv());
+  menue->Enable(idListeBearbeiten, zeile);
+  menue->Enable(idListeEntfernen, zeile);
+  return menue;
+}
+
+void ListenBefehleAnbinden(TReportListe* liste, TListenBefehle befehle) {
+  auto b = std::make_shared<TListenBefehle>(std::move(befehle));
+  // The commands open dialogs: they run after the key has been handled, not inside its handler,
+  // so that the dialog's own keys reach it.
+  auto spaeter = [liste](const std::function<void()>& befehl) {
+    if (befehl) liste->CallAfter([liste, befehl] { liste->Melden(befehl); });
+  };
+  liste->BeiTaste = [b, spaeter](wxKeyEvent& taste) {
+    const int code = taste.GetKeyCode();
+    const int mods = taste.GetModifiers();
+    if (mods == wxMOD_CONTROL && (code == 'H' || code == 'h')) {
+      spaeter(b->Hinzufuegen);
+      return true;
+    }
+    if (mods == wxMOD_CONTROL && (code == 'B' || code == 'b')) {
+      spaeter(b->Bearbeiten);
+      return true;
+    }
+    if (mods == wxMOD_NONE && (code == WXK_DELETE || code == WXK_NUMPAD_DELETE)) {
+      spaeter(b->Entfernen);
+      return true;
+    }
+    if (mods == wxMOD_NONE && IstEnter(code) && b->Enter) {
+      spaeter(b->Enter);
+      return true;
+    }
+    return false;
+  };
+  liste->BeiKontextmenue = [b, liste](int, wxPoint pos) {
+    const std::unique_ptr<wxMenu> menue = ListenMenue(*b, liste);
+    switch (liste->GetPopupMenuSelectionFromUser(*menue, pos)) {
+      case idListeHinzufuegen: if (b->Hinzufuegen) b->Hinzufuegen(); break;
+      case idListeBearbeiten: if (b->Bearbeiten) b->Bearbeiten(); break;
+      case idListeEntfernen: if (b->Entfernen) b->Entfernen(); break;
+      default: break;
+    }
+  };
+}

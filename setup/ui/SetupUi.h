@@ -6,6 +6,8 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ int SetupTextBreite(wxWindow* w, const std::string& text);
 // The common width of the buttons: the widest caption (without "&", followed by "MM"), at least
 // that of "OK" and at least 75.
 int SetupButtonBreite(wxWindow* w, const std::vector<wxString>& captions);
-// Height of a button or an edit in the window's font.
+// Height of the button or edit in its font.
 int SetupButtonHoehe(wxWindow* w);
 int SetupEditHoehe(wxWindow* w);
 
@@ -38,3 +40,20 @@ void SetupMeldungZeigen(const std::string& text, TMeldungArt art);
 // Whether the key event is Enter / Escape without modifiers.
 bool IstEnter(int keyCode);
 
+
+class TReportListe;
+class wxMenu;
+
+// The commands of a list's popup menu: Add (Ctrl+H), Edit (Ctrl+B) and Remove (Del), with their
+// captions from the language section. Add is enabled when hinzufuegenAktiv, Edit and Remove when
+// the list has a current row.
+enum { idListeHinzufuegen = wxID_HIGHEST + 401, idListeBearbeiten, idListeEntfernen };
+struct TListenBefehle {
+  std::string Sektion;
+  std::function<bool()> HinzufuegenAktiv;  // empty: always
+  std::function<void()> Hinzufuegen, Bearbeiten, Entfernen;
+  std::function<void()> Enter;  // Enter in the list
+};
+std::unique_ptr<wxMenu> ListenMenue(const TListenBefehle& befehle, TReportListe* liste);
+// Installs the shortcuts (while the list has the focus), Enter and the popup menu on the list.
+void ListenBefehleAnbinden(TReportListe* liste, TListenBefehle befehle);

@@ -74,7 +74,7 @@ void TSpielerErstellenForm::CaptionZuweisen() {
 
 void TSpielerErstellenForm::SchalterEinrichten() {
   const int w = SetupButtonBreite(this, {FOk->GetLabel(), FAbbrechen->GetLabel()});
-  const int h = SetupButtonHoehe(this);
+  const int h = SetupButtonHoehe(FOk);
   FOk->SetMinSize(wxSize(w, h));
   FAbbrechen->SetMinSize(wxSize(w, h));
   const int editHoehe = SetupEditHoehe(FEdit[0]);
