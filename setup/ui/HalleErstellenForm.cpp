@@ -7,7 +7,7 @@
 
 #include "foundation/SpracheC.h"
 #include "model/ResConst.h"
-#include "setup/ui/RadioPfeile.h"
+#include "setup/ui/RadioBox.h"
 #include "setup/ui/SetupUi.h"
 
 namespace {
@@ -38,8 +38,8 @@ THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
   FAbbrechen = new wxButton(this, wxID_CANCEL, "&Abbrechen");
   FOk->SetDefault();
   Beschriften(FName, FNameLabel);
-  RadioPfeileWaehlen(FVerwendet);
-  RadioPfeileWaehlen(FFinale);
+  RadioBoxEinrichten(FVerwendet);
+  RadioBoxEinrichten(FFinale);
 
   auto* oben = new wxBoxSizer(wxHORIZONTAL);
   oben->Add(FNameLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);

@@ -1,0 +1,4 @@
+#include "setup/ui/RadioBox.h"
+
+// The native radio buttons already behave so.
+void RadioBoxEinrichten(wxRadioBox*) {}

@@ -1,0 +1,188 @@
+// The teams window driven by keyboard alone: 18 men's and 18 women's teams, the limits, players,
+// edit and remove, the switches and the check on OK.
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "setup/ui/MannschaftErstellenForm.h"
+#include "setup/ui/MannschaftenForm.h"
+#include "setup/ui/SetupUi.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fenster/FensterTest.h"
+
+using namespace fenstertest;
+
+namespace {
+
+// A command started by Ctrl+letter opens its dialog while Ctrl is still held down; a hand lets go
+// before typing into it.
+void StrgLoslassen() {
+  {
+    wxUIActionSimulator s;
+    s.KeyUp(WXK_CONTROL);
+  }
+  Warten(50);
+}
+
+// The team dialog through "Mannschaft hinzufügen"; abbrechenS: Escape after Enter (a refusal).
+void TeamEingeben(wxTopLevelWindow* fenster, const std::string& name, bool damenS, bool abbrechenS = false) {
+  BeimNaechstenDialog([=](wxDialog*) {
+    Tippen(name);
+    if (damenS) Taste('D', wxMOD_ALT);
+    Taste(WXK_RETURN);
+    if (abbrechenS) Taste(WXK_ESCAPE);
+  });
+  Taste('M', wxMOD_ALT);
+  Aktivieren(fenster);
+}
+
+void SpielerEingeben(wxTopLevelWindow* fenster, const std::string& vor, const std::string& nach,
+                     const std::string& nummer) {
+  BeimNaechstenDialog([=](wxDialog*) {
+    Tippen(vor);
+    Taste(WXK_TAB);
+    Tippen(nach);
+    Taste(WXK_TAB);
+    Tippen(nummer);
+    Taste(WXK_RETURN);
+  });
+  Taste('S', wxMOD_ALT);
+  Aktivieren(fenster);
+}
+
+std::string Zwei(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+TMannschaftRec Team(int id, const std::string& name, bool damen, const std::string& nation = "") {
+  TMannschaftRec m;
+  m.Id = id;
+  m.Name = name;
+  m.DamenS = damen;
+  m.Nation = nation;
+  m.Gruppe = 1;
+  return m;
+}
+
+}  // namespace
+
+TEST(MannschaftenForm, SechsunddreissigTeamsMitSpielernUndGrenzen) {
+  TFakeMeldungen meldungen;
+  TDaten turnier;
+  TMannschaftenForm fenster(nullptr);
+  fenster.IdQuelleSetzen(&turnier, nullptr);
+  BeimNaechstenDialog([&](wxDialog*) {
+    // no team: the filter has the focus, both lists are empty, no player can be added
+    EXPECT_EQ(wxWindow::FindFocus(), fenster.Filter());
+    EXPECT_EQ(fenster.TeamListe()->Zeilenzahl(), 0);
+    EXPECT_FALSE(fenster.SpielerHinzufuegenButton()->IsEnabled());
+    Taste('V', wxMOD_ALT);  // clubs off
+    EXPECT_FALSE(fenster.Mannschaften.VereinS);
+    for (int i = 1; i <= 18; ++i) TeamEingeben(&fenster, "H" + Zwei(i), false);
+    EXPECT_EQ(fenster.Mannschaften.Count(), 18);
+    TeamEingeben(&fenster, "H19", false, true);
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text, "Für Herren sind höchstens 18 Mannschaften zulässig!");
+    for (int i = 1; i <= 18; ++i) TeamEingeben(&fenster, "D" + Zwei(i), true);
+    EXPECT_EQ(fenster.Mannschaften.Count(), 36);
+    // the 37th is refused before the dialog opens
+    const int dialoge = ModalDialogeGeoeffnet();
+    Taste('M', wxMOD_ALT);
+    EXPECT_EQ(ModalDialogeGeoeffnet(), dialoge);
+    ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+    EXPECT_EQ(meldungen.Meldungen[1].Text, "Die maximale Gesamtzahl von 36 Mannschaften wurde erreicht!");
+
+    // the last added team (D18) is the current row; six players, the seventh refused
+    EXPECT_EQ(fenster.TeamListe()->Text(fenster.TeamListe()->Auswahl(), 0), "D18");
+    EXPECT_TRUE(WartenBis([&] { return fenster.SpielerHinzufuegenButton()->IsEnabled(); }));
+    for (int i = 1; i <= 6; ++i) SpielerEingeben(&fenster, "Vor", "Nach" + std::to_string(7 - i), std::to_string(i));
+    EXPECT_EQ(fenster.SpielerListe()->Zeilenzahl(), 6);
+    EXPECT_EQ(fenster.SpielerListe()->Text(0, 0), "Nach1 Vor");
+    EXPECT_EQ(fenster.SpielerListe()->Auswahl(), 0);  // the player just added (Nach1)
+    EXPECT_EQ(fenster.TeamListe()->Text(fenster.TeamListe()->Auswahl(), 5), "6");
+    Taste('S', wxMOD_ALT);
+    ASSERT_EQ(meldungen.Meldungen.size(), 3u);
+    EXPECT_EQ(meldungen.Meldungen[2].Text, "Die maximale Spieleranzahl von 6 wurde erreicht!");
+    // removing a player makes adding possible again
+    ASSERT_TRUE(Fokussieren(fenster.SpielerListe()));
+    meldungen.FrageAntworten = {TFrageErgebnis::Ja};
+    Taste(WXK_DELETE);
+    EXPECT_TRUE(WartenBis([&] { return fenster.SpielerListe()->Zeilenzahl() == 5; }));
+    EXPECT_EQ(meldungen.Fragen.back(), "Möchtest du den Spieler \"Nr./Kürzel 6 Nach1 Vor\" wirklich entfernen?");
+    SpielerEingeben(&fenster, "Eva", "Auer", "A1");
+    EXPECT_EQ(fenster.SpielerListe()->Text(0, 0), "Auer Eva");
+
+    // edit the team: Ctrl+B in the team list
+    ASSERT_TRUE(Fokussieren(fenster.TeamListe()));
+    BeimNaechstenDialog([](wxDialog*) {
+      StrgLoslassen();
+      Tippen("Damen Neu");
+      Taste(WXK_RETURN);
+    });
+    Taste('B', wxMOD_CONTROL);
+    Aktivieren(&fenster);
+    EXPECT_EQ(fenster.TeamListe()->Text(fenster.TeamListe()->Auswahl(), 0), "Damen Neu");
+    // remove the first team
+    Taste(WXK_HOME);
+    meldungen.FrageAntworten = {TFrageErgebnis::Ja};
+    Taste(WXK_DELETE);
+    EXPECT_TRUE(WartenBis([&] { return fenster.TeamListe()->Zeilenzahl() == 35; }));
+    EXPECT_EQ(meldungen.Fragen.back(), "Möchtest du die Mannschaft \"D01\" wirklich entfernen?");
+    EXPECT_EQ(fenster.TeamListe()->Auswahl(), 0);
+    Taste('K', wxMOD_ALT);
+    if (fenster.IsModal()) fenster.EndModal(wxID_ABORT);
+  });
+  ASSERT_EQ(fenster.ShowModal(), wxID_OK);
+  const TMannschaften& m = fenster.Mannschaften;
+  ASSERT_EQ(m.Count(), 35);
+  EXPECT_EQ(m.Count(false), 18);
+  EXPECT_EQ(m.Count(true), 17);
+  EXPECT_EQ(m.Get(0).Name, "D02");
+  TMannschaftRec neu;
+  ASSERT_TRUE(m.FindIndex(35) >= 0);
+  neu = m.Get(m.FindIndex(35));
+  EXPECT_EQ(neu.Name, "Damen Neu");
+  ASSERT_EQ(neu.Spieler.size(), 6u);
+  EXPECT_EQ(neu.Spieler[0].Nachname, "Auer");
+  EXPECT_EQ(neu.Spieler[0].Nummer, "A1");
+}
+
+TEST(MannschaftenForm, SchalterFilterUndPruefungBeimOk) {
+  TFakeMeldungen meldungen;
+  TMannschaftenForm fenster(nullptr);
+  fenster.Mannschaften.VereinS = false;
+  fenster.Mannschaften.Add(Team(0, "Zell", false, "AUT"));
+  fenster.Mannschaften.Add(Team(1, "Bruck", true, " "));
+  fenster.Mannschaften.Add(Team(2, "Amstetten", false));
+  BeimNaechstenDialog([&](wxDialog*) {
+    EXPECT_EQ(wxWindow::FindFocus(), fenster.TeamListe());
+    auto menue = fenster.SpielerMenue();
+    EXPECT_TRUE(menue->IsEnabled(idListeHinzufuegen));
+    EXPECT_FALSE(menue->IsEnabled(idListeBearbeiten));
+    // the filter: women only
+    Taste('D', wxMOD_ALT);
+    EXPECT_EQ(fenster.TeamListe()->Zeilenzahl(), 1);
+    // turning nations on while two teams lack one: notice, all teams shown, first such team
+    Taste('T', wxMOD_ALT);
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text.rfind("Bei 2 Mannschaften fehlt die Nation.", 0), 0u);
+    EXPECT_EQ(fenster.Filter()->GetSelection(), 0);
+    EXPECT_EQ(fenster.TeamListe()->Zeilenzahl(), 3);
+    EXPECT_EQ(fenster.TeamListe()->Text(fenster.TeamListe()->Auswahl(), 0), "Amstetten");
+    EXPECT_EQ(wxWindow::FindFocus(), fenster.TeamListe());
+    // OK is refused while a nation is missing; the window shows the first such team
+    Taste(WXK_END);
+    Taste(WXK_RETURN);
+    ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+    EXPECT_EQ(meldungen.Meldungen[1].Art, TMeldungArt::Warnung);
+    EXPECT_EQ(meldungen.Meldungen[1].Text.rfind("Bei 2 Mannschaften fehlt die Nation.", 0), 0u);
+    EXPECT_TRUE(fenster.IsModal());
+    EXPECT_EQ(fenster.TeamListe()->Text(fenster.TeamListe()->Auswahl(), 0), "Amstetten");
+    // Escape does not close; Close does, without the check
+    Taste(WXK_ESCAPE);
+    EXPECT_TRUE(fenster.IsModal());
+    Taste('C', wxMOD_ALT);
+  });
+  EXPECT_EQ(fenster.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+  // turning a switch on and off keeps the stored values
+  EXPECT_EQ(fenster.Mannschaften.Get(2).Nation, "AUT");
+}
