@@ -132,6 +132,17 @@ TEST(SetupFenster, SpielerMitTorschuetzenzeilenUndFrischeIds) {
   EXPECT_EQ(meldungen.Anzeigen[0].rfind("Mindestens ein entfernter oder verschobener Spieler", 0), 0u);
   EXPECT_EQ(d.Mannschaften.Get(0).Spieler.size(), 1u);
 
+  // Close leaves the tournament's teams as they were
+  BeimNaechstenDialog([&meldungen](wxDialog*) {
+    meldungen.FrageAntworten = {TFrageErgebnis::Ja};
+    Taste(WXK_DELETE);
+    Warten(100);
+    Taste('C', wxMOD_ALT);
+  });
+  EXPECT_EQ(MannschaftenBearbeiten(nullptr, d), TStammdatenErgebnis::Unveraendert);
+  EXPECT_EQ(d.Mannschaften.Count(), 2);
+  EXPECT_FALSE(d.SpeichernS);
+
   // removing a team and adding another: the new team never gets the removed team's id
   TMannschaftenForm fenster(nullptr);
   fenster.Mannschaften.Assign(d.Mannschaften);
