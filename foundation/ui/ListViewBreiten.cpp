@@ -1,5 +1,7 @@
 #include "foundation/ui/ListViewBreiten.h"
 
+#include <wx/weakref.h>
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -72,8 +74,35 @@ void MindestbreitenAnwenden(TReportListe* liste) {
   Uebernehmen(liste, spalten);
 }
 
+namespace {
+void Laden(TReportListe* liste, const std::string& profil, bool tagVerwendenS);
+
+// A list not yet on screen has no real width; widths scaled to it would be wrong. It is loaded
+// again once it is shown with its real size.
+void NachAnzeigeLaden(TReportListe* liste, const std::string& profil, bool tagVerwendenS) {
+  wxWindow* oben = wxGetTopLevelParent(liste);
+  if (!oben) return;
+  auto erledigt = std::make_shared<bool>(false);
+  wxWeakRef<TReportListe> ref(liste);
+  oben->Bind(wxEVT_SHOW, [oben, ref, profil, tagVerwendenS, erledigt](wxShowEvent& ev) {
+    ev.Skip();
+    if (*erledigt || !ev.IsShown()) return;
+    *erledigt = true;
+    oben->CallAfter([ref, profil, tagVerwendenS] {
+      if (ref) Laden(ref.get(), profil, tagVerwendenS);
+    });
+  });
+}
+}  // namespace
+
 void ListViewBreitenLaden(TReportListe* liste, const std::string& profil, bool tagVerwendenS) {
   if (!liste || liste->Spaltenzahl() == 0) return;
+  if (!liste->IsShownOnScreen()) NachAnzeigeLaden(liste, profil, tagVerwendenS);
+  Laden(liste, profil, tagVerwendenS);
+}
+
+namespace {
+void Laden(TReportListe* liste, const std::string& profil, bool tagVerwendenS) {
   const int mindest = MindestSpaltenbreite(liste);
   if (Tracker().count(liste)) liste->MindestSpaltenbreiteSetzen(mindest);
   auto spalten = Spalten(liste);
@@ -85,6 +114,7 @@ void ListViewBreitenLaden(TReportListe* liste, const std::string& profil, bool t
   }
   Uebernehmen(liste, spalten);
 }
+}  // namespace
 
 bool ListViewBreitenSpeichern(TReportListe* liste, const std::string& profil, bool tagVerwendenS) {
   if (!liste || liste->Spaltenzahl() == 0) return true;

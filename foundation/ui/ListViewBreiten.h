@@ -13,6 +13,8 @@ class TReportListe;
 // "MM" plus a blank in the list's font, plus 20; at least 40.
 int MindestSpaltenbreite(const TReportListe* liste);
 void MindestbreitenAnwenden(TReportListe* liste);
+// Restores the profile's widths; a list whose window is not shown yet is restored again once it is,
+// scaled to its real width then.
 void ListViewBreitenLaden(TReportListe* liste, const std::string& profil, bool tagVerwendenS);
 // False when the settings file could not be written (the old file then stays as it was).
 bool ListViewBreitenSpeichern(TReportListe* liste, const std::string& profil, bool tagVerwendenS);

@@ -179,3 +179,23 @@ TEST(ReportListe, LayoutMasseUndPlatzierungAmEchtenBildschirm) {
   besitzer->Destroy();
   Warten();
 }
+
+TEST(ReportListe, VorDemAnzeigenGeladeneBreitenFolgenDerEchtenBreite) {
+  TTempOrdner ordner;
+  ListViewBreitenDateiSetzen(ordner.Schreiben("Ordvane.ini", "[ListViewWidths.Hallen]\r\nClientWidth=1000\r\nTag1=500\r\n"));
+  auto* dlg = new wxDialog(nullptr, wxID_ANY, "Hallen");
+  auto* l = new TReportListe(dlg);
+  l->SpalteHinzufuegen("Name", 100, 1);
+  // Loaded while the window has no layout yet: the list's width is not its real one.
+  ListViewBreitenLaden(l, "Hallen", true);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(l, 1, wxEXPAND);
+  dlg->SetSizer(sizer);
+  dlg->SetSize(600, 300);
+  ZeigenUndAktivieren(dlg);
+  ASSERT_TRUE(WartenBis([&] { return std::abs(l->SpaltenBreite(0) - l->ClientBreite() / 2) <= 1; }))
+      << l->SpaltenBreite(0) << " / " << l->ClientBreite();
+  dlg->Destroy();
+  Warten();
+  ListViewBreitenDateiSetzen("");
+}
