@@ -80,6 +80,7 @@ TMemoMeldungForm::TMemoMeldungForm(wxWindow* besitzer, const wxString& titel, co
     FHintergrund = SystemfarbeFenster;
     FSchrift.Farbe = SystemfarbeFensterText;
   }
+  SetBackgroundColour(FarbeZuWx(FHintergrund));
   FInhalt = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL);
   FInhalt->SetBackgroundColour(FarbeZuWx(FHintergrund));
   FInhalt->SetScrollRate(10, 10);
