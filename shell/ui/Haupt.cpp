@@ -18,6 +18,7 @@
 #include "foundation/AktSchriftC.h"
 #include "foundation/Dienste.h"
 #include "foundation/IniDatei.h"
+#include "foundation/ListViewBreitenC.h"
 #include "foundation/Plattform.h"
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
@@ -33,6 +34,7 @@
 #include "shell/SicherungenC.h"
 #include "shell/ui/HauptDialoge.h"
 #include "setup/ui/LogoBild.h"
+#include "setup/ui/SetupFenster.h"
 #include "shell/ui/SicherungenDlg.h"
 
 namespace {
@@ -215,8 +217,8 @@ TForm1::TForm1(TDaten& turnier, std::vector<std::string> parameter)
       case 1: if (FDatei.SchliessenOk()) Aendern(true); break;
       case 2: OeffnenDialog(); break;
       case 3: FDatei.Speichern(!FDatei.HatDateiname()); break;
-      case 4: if (HallenBearbeiten(this, FTurnier)) UpdateAlles(); break;
-      case 5: if (MannschaftenBearbeiten(this, FTurnier)) UpdateAlles(); break;
+      case 4: StammdatenAnzeigen(HallenBearbeiten(this, FTurnier)); break;
+      case 5: StammdatenAnzeigen(MannschaftenBearbeiten(this, FTurnier)); break;
       case 6: SpielplanFensterOeffnen(0); break;
       case 7: SpielplanFensterOeffnen(3); break;
       case 8: SpielplanFensterOeffnen(4); break;
@@ -322,8 +324,8 @@ void TForm1::MenuesBauen() {
       case idDateiSchliessen: if (FDatei.HatDateiname() || FTurnier.SpeichernS) FDatei.SchliessenOk(); break;
       case idDateiBeenden: Close(); break;
       case idAktionNeu: if (FDatei.SchliessenOk()) Aendern(true); break;
-      case idAktionHallen: if (HallenBearbeiten(this, FTurnier)) UpdateAlles(); break;
-      case idAktionMannschaften: if (MannschaftenBearbeiten(this, FTurnier)) UpdateAlles(); break;
+      case idAktionHallen: StammdatenAnzeigen(HallenBearbeiten(this, FTurnier)); break;
+      case idAktionMannschaften: StammdatenAnzeigen(MannschaftenBearbeiten(this, FTurnier)); break;
       case idAktionSpielplan: SpielplanFensterOeffnen(0); break;
       case idAktionRangliste: if (Knopf(7)->IsEnabled()) SpielplanFensterOeffnen(3); break;
       case idAktionTorschuetzen: if (Knopf(8)->IsEnabled()) SpielplanFensterOeffnen(4); break;
@@ -566,6 +568,8 @@ void TForm1::StartEinstellungenLaden(const std::string& sprache) {
   masse.MinHoehe = GetMinSize().y;
   masse.BereichBreite = bereich.width;
   masse.BereichHoehe = bereich.height;
+  // The column widths live in the same settings file as the rest.
+  ListViewBreitenDateiSetzen(AktIniPfad());
   EinstellungenLaden(AktIniPfad(), masse, FEinst, &FDatei.FDateiHistory);
 
   const std::string code = Trim(sprache).empty() ? FEinst.Sprache : sprache;
@@ -883,11 +887,16 @@ void TForm1::SpracheWechseln(const std::string& roh) {
 }
 
 void TForm1::Aendern(bool neuS) {
-  if (TurnierInfoBearbeiten(this, neuS, FTurnier)) {
-    FTurnier.SpeichernS = true;
+  if (TurnierInformationenBearbeiten(this, FTurnier, neuS)) {
     SetKopfdaten();
     UpdateAlles();
   }
+}
+
+void TForm1::StammdatenAnzeigen(TStammdatenErgebnis ergebnis) {
+  // A taken change (with or without the deleted matches) shows in the summaries and the status.
+  if (ergebnis == TStammdatenErgebnis::Uebernommen || ergebnis == TStammdatenErgebnis::UebernommenSpieleGeloescht)
+    UpdateAlles();
 }
 
 void TForm1::KontextAktion(int tag) {

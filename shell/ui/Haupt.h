@@ -20,6 +20,7 @@
 #include "shell/BasisUpdaterC.h"
 #include "shell/DateiBefehleC.h"
 #include "shell/EinstellungenC.h"
+#include "setup/StammdatenUebernahmeC.h"
 
 class wxTextCtrl;
 class wxButton;
@@ -109,6 +110,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   void SpaltenbreitenZuruecksetzen();
   void HilfeMenueGeoeffnet(wxMenuEvent& ev);
   void SpielplanFensterOeffnen(int startSeite);
+  void StammdatenAnzeigen(TStammdatenErgebnis ergebnis);
   void Schliessen(wxCloseEvent& ev);
   void NachVorne();
   wxString Kurztaste(int id) const;

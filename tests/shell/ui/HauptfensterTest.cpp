@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "foundation/IniDatei.h"
+#include "foundation/ListViewBreitenC.h"
 #include "model/DatenC.h"
 #include "shell/HilfeC.h"
 #include "shell/SicherungenC.h"
@@ -22,6 +23,8 @@
 #include "shell/ui/OrdvaneStart.h"
 #include "shell/ui/SicherungenDlg.h"
 #include "foundation/ui/BasisBackFontDlg.h"
+#include "setup/ui/HallenForm.h"
+#include "setup/ui/MannschaftenForm.h"
 #include "setup/ui/NeuForm.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
@@ -136,7 +139,8 @@ TEST_F(Hauptfenster, StartMitLeeremTurnierUndNachDemOeffnen) {
   EXPECT_EQ(Form->GetTitle(), "Herbst.ovq" + kTitelEnde);
   EXPECT_EQ(Form->Edit(1)->GetValue(), "Herbstturnier");
   EXPECT_TRUE(WartenBis([this] { return Gleich(Form->Statustext(), "Nächster Schritt: Hallen hinzufügen – Ctrl+L."); }));
-  // The settings file knows the file afterwards.
+  // The settings file knows the file afterwards; the column widths go to the same file.
+  EXPECT_EQ(ListViewBreitenDatei(), Ini());
   EXPECT_EQ(TIniDatei(Ini()).ReadString("FileHistory", "History1", ""), datei);
   TurnierDaten.SpeichernS = true;
   EXPECT_TRUE(WartenBis([this] { return Form->Knopf(3)->IsEnabled(); }));
@@ -301,23 +305,62 @@ TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
   EXPECT_TRUE(dialoge[1].first);
   EXPECT_EQ(dialoge[1].second, Tmp.Pfad().string() + "/");
 
-  // The windows of the setup and the schedule (each reports through the message service until built).
+  // The halls and teams windows: by shortcut, by the buttons' letter keys and by Enter in their edits.
+  auto welchesFenster = [](wxDialog* d) -> std::string {
+    if (dynamic_cast<THallenForm*>(d)) return "Hallen";
+    if (dynamic_cast<TMannschaftenForm*>(d)) return "Mannschaften";
+    return "anderes";
+  };
+  struct TWeg {
+    int Edit;
+    int Taste;
+    int Mods;
+    const char* Fenster;
+  };
+  for (const TWeg& w : {TWeg{1, 'L', wxMOD_CONTROL, "Hallen"}, TWeg{1, 'L', wxMOD_ALT, "Hallen"},
+                        TWeg{4, WXK_RETURN, wxMOD_NONE, "Hallen"}, TWeg{1, 'M', wxMOD_CONTROL, "Mannschaften"},
+                        TWeg{1, 'M', wxMOD_ALT, "Mannschaften"}, TWeg{5, WXK_RETURN, wxMOD_NONE, "Mannschaften"}}) {
+    std::string gezeigt;
+    BeimNaechstenDialog([&](wxDialog* d) {
+      gezeigt = welchesFenster(d);
+      d->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(Fokussieren(Form->Edit(w.Edit)));
+    Taste(w.Taste, w.Mods);
+    EXPECT_TRUE(WartenBis([&] { return !gezeigt.empty(); })) << w.Fenster << " " << w.Taste;
+    EXPECT_EQ(gezeigt, w.Fenster) << w.Taste;
+  }
+  EXPECT_FALSE(TurnierDaten.SpeichernS);  // cancelled: nothing changed
+
+  // OK with a new hall: the tournament takes it, and the summary and the status follow.
+  BeimNaechstenDialog([&](wxDialog* d) {
+    auto* hallen = dynamic_cast<THallenForm*>(d);
+    ASSERT_NE(hallen, nullptr);
+    THalleRec halle;
+    halle.Id = 1;
+    halle.Name = "Sporthalle";
+    halle.Verwendet = hvGemeinsam;
+    hallen->Hallen.Add(halle);
+    d->EndModal(wxID_OK);
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('L', wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Hallen.Count() == 1; }));
+  EXPECT_TRUE(TurnierDaten.SpeichernS);
+  EXPECT_EQ(Form->Edit(4)->GetValue(), "0 Herren, 0 Damen, 1 gemeinsam");
+  EXPECT_TRUE(WartenBis([this] { return Gleich(Form->Statustext(), "Änderungen noch nicht gespeichert – Ctrl+S speichert."); }));
+  TurnierDaten.SpeichernS = false;
+
+  // The schedule window still reports through the message service.
   Fokussieren(Form->Edit(1));
   const std::size_t vorher = Meldungen->Meldungen.size();
-  for (int taste : {'L', 'M', 'P'}) {
-    Taste(taste, wxMOD_CONTROL);
-    Warten(200);
-  }
-  EXPECT_EQ(Meldungen->Meldungen.size(), vorher + 3);
+  Taste('P', wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([&] { return Meldungen->Meldungen.size() == vorher + 1; }));
   // Standings and scorers need matches: nothing happens.
   Taste('R', wxMOD_CONTROL);
   Taste('T', wxMOD_CONTROL);
   Warten(200);
-  EXPECT_EQ(Meldungen->Meldungen.size(), vorher + 3);
-  // Enter in the halls edit runs the halls command.
-  ASSERT_TRUE(Fokussieren(Form->Edit(4)));
-  Taste(WXK_RETURN);
-  EXPECT_TRUE(WartenBis([&] { return Meldungen->Meldungen.size() == vorher + 4; }));
+  EXPECT_EQ(Meldungen->Meldungen.size(), vorher + 1);
 
   // Help: Ctrl+F1 opens the help, the shortcuts item another page.
   Fokussieren(Form->Edit(1));
