@@ -65,6 +65,7 @@ THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
 
 void THalleErstellenForm::CaptionZuweisen() {
   FNameLabel->SetLabel(Wx(Text("LabelName", "&Hallenname:")));
+  ZugaenglichenNamenSetzen(FName, FNameLabel->GetLabel());  // the name in the chosen language
   FVerwendet->SetLabel(Wx(Text("UseForCaption", "Halle verwenden für")));
   FFinale->SetLabel(Wx(Text("FinalForCaption", "Finalhalle für")));
   for (int i = 0; i < 3; ++i) FVerwendet->SetString(i, Wx(HalleVerwendetName(i)));

@@ -110,6 +110,7 @@ void TMannschaftErstellenForm::ListeSetzen(int tag, const std::vector<std::strin
 void TMannschaftErstellenForm::CaptionZuweisen() {
   for (int i = 0; i < 3; ++i) {
     FLabel[i]->SetLabel(Wx(Text(Schluessel[i], Vorgaben[i])));
+    ZugaenglichenNamenSetzen(FEdit[i], FLabel[i]->GetLabel());
     ZugaenglichenNamenSetzen(FListe[i], FLabel[i]->GetLabel());
   }
   FDamen->SetLabel(Wx(Text("WomensTeam", "&Damenmannschaft")));

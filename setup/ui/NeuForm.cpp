@@ -117,7 +117,10 @@ void TNeuForm::ClearTurnierLogo() {
 
 void TNeuForm::CaptionZuweisen() {
   SetTitle(Wx(NeuText("FormCaption", "Turnierinformationen")));
-  for (int i = 0; i < 3; ++i) FLabel[i]->SetLabel(Wx(NeuText(Schluessel[i], Vorgaben[i])));
+  for (int i = 0; i < 3; ++i) {
+    FLabel[i]->SetLabel(Wx(NeuText(Schluessel[i], Vorgaben[i])));
+    ZugaenglichenNamenSetzen(FEdit[i], FLabel[i]->GetLabel());  // the name in the chosen language
+  }
   FButtonLogoLaden->SetLabel(Wx(NeuText("LogoLoad", "Turnierlogo &laden")));
   FButtonLogoEntfernen->SetLabel(Wx(NeuText("LogoRemove", "Turnierlogo &entfernen")));
   FOk->SetLabel(Wx(NeuText("ButtonOk", "O&K")));

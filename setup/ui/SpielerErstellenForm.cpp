@@ -67,7 +67,10 @@ TSpielerErstellenForm::TSpielerErstellenForm(wxWindow* eltern)
 wxTextCtrl* TSpielerErstellenForm::Edit(int tag) const { return (tag >= 1 && tag <= 4) ? FEdit[tag - 1] : nullptr; }
 
 void TSpielerErstellenForm::CaptionZuweisen() {
-  for (int i = 0; i < 4; ++i) FLabel[i]->SetLabel(Wx(Text(Schluessel[i], Vorgaben[i])));
+  for (int i = 0; i < 4; ++i) {
+    FLabel[i]->SetLabel(Wx(Text(Schluessel[i], Vorgaben[i])));
+    ZugaenglichenNamenSetzen(FEdit[i], FLabel[i]->GetLabel());  // the name in the chosen language
+  }
   FOk->SetLabel(Wx(Text("ButtonOk", "O&K")));
   FAbbrechen->SetLabel(Wx(Text("ButtonCancel", "&Abbrechen")));
 }
