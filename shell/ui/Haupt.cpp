@@ -637,7 +637,7 @@ void TForm1::StartAktionen() {
   Timer1Timer(ereignis);
   if (!FStartAktionErledigt) {
     const std::string datei = DateiParameter(FParameter);
-    if (!datei.empty()) {
+    if (!datei.empty() && !FIsClosing) {
       FStartDatei = PfadErweitern(datei);
       FDatei.DateiOeffnen(datei);
     }
@@ -657,6 +657,11 @@ void TForm1::StartAktionen() {
   }
   FStartAktionErledigt = true;
   FStartAktionLaeuft = false;
+  // Closed while the start actions ran (during the splash wait): the window goes only now.
+  if (FIsClosing) {
+    Destroy();
+    return;
+  }
   // A file handed over while the start actions ran is opened now, unless it is the one just opened.
   const std::string aufgeschoben = FAufgeschobeneDatei;
   FAufgeschobeneDatei.clear();
@@ -671,6 +676,12 @@ void TForm1::StartAktionen() {
 void TForm1::Timer1Timer(wxTimerEvent&) {
   FTimer1.Stop();
   if (FIsClosing) return;
+  // A close request that came while a dialog was open runs once the main window is free again.
+  if (FSchliessenAngefragt && HauptfensterBereit()) {
+    FSchliessenAngefragt = false;
+    Close();
+    if (FIsClosing) return;
+  }
   const bool ungespeichert = FTurnier.SpeichernS;
   wxMenuBar* m = GetMenuBar();
   m->Enable(idDateiSchliessen, FDatei.HatDateiname() || ungespeichert);
@@ -996,7 +1007,14 @@ void TForm1::AnfrageBearbeiten(const TInstanzNachricht& n) {
   if (FIsClosing) return;
   switch (n.Art) {
     case TInstanzAnfrage::NachVorne: NachVorne(); break;
-    case TInstanzAnfrage::Schliessen: Close(); break;
+    case TInstanzAnfrage::Schliessen:
+      // Closing under an open dialog would pull the window away from the code that shows it; the
+      // request waits until the dialog is closed (Timer1Timer).
+      if (HauptfensterBereit())
+        Close();
+      else
+        FSchliessenAngefragt = true;
+      break;
     case TInstanzAnfrage::Oeffnen: {
       NachVorne();
       const std::string datei = UebergabeDatei(n.Text);
@@ -1035,7 +1053,10 @@ WXLRESULT TForm1::MSWWindowProc(WXUINT nachricht, WXWPARAM wParam, WXLPARAM lPar
 // ---- Closing ----------------------------------------------------------------------------------
 
 void TForm1::Schliessen(wxCloseEvent& ev) {
-  if (ev.CanVeto() && !FDatei.AenderungenSpeichernFragen(true)) {
+  if (FIsClosing) return;  // already closing; the start actions destroy the window when they end
+  const bool schliessen = !ev.CanVeto() || FDatei.AenderungenSpeichernFragen(true);
+  FSchliessenAngefragt = false;  // requests that came during the question are answered by it
+  if (!schliessen) {
     ev.Veto();
     return;
   }
@@ -1043,7 +1064,15 @@ void TForm1::Schliessen(wxCloseEvent& ev) {
   FIsClosing = true;
   FTimer1.Stop();
   FUpdateTimer.Stop();
+  // The splash has no owner: left open it would keep the program running without its window.
+  SplashSchliessen();
   if (wxTheClipboard) wxTheClipboard->Flush();
   if (FUpdater) FUpdater->Shutdown();
+  // The start actions are still on the stack (the splash wait yields to this close); they destroy
+  // the window when they return.
+  if (FStartAktionLaeuft) {
+    Hide();
+    return;
+  }
   Destroy();
 }

@@ -151,6 +151,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   bool FUpdatePruefungGestartet = false;
   bool FUpdateHinweisErledigt = false;
   bool FIsClosing = false;
+  bool FSchliessenAngefragt = false;
   wxWindow* FMerkActiveControl = nullptr;
   wxString FStatus;
 };

@@ -53,6 +53,13 @@ class Hauptfenster : public ::testing::Test {
   std::string SicherungsOrdner() const { return App() + "/Ordvane/Sicherungen"; }
 
   void Starten(const std::vector<std::string>& parameter = {}) {
+    StartenOhneWarten(parameter);
+    ZeigenUndAktivieren(Form);
+    ASSERT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }));
+  }
+
+  // The program start up to the shown main window; its start actions have not run yet.
+  void StartenOhneWarten(const std::vector<std::string>& parameter = {}) {
     setenv("APPDATA", App().c_str(), 1);
     setenv("HOME", Tmp.Datei("heim").c_str(), 1);
     const std::string lauf = Tmp.Datei("lauf");
@@ -72,8 +79,6 @@ class Hauptfenster : public ::testing::Test {
         HilfeSeiten.push_back(static_cast<int>(seite.size()));
         return true;
       };
-    ZeigenUndAktivieren(Form);
-    ASSERT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }));
   }
 
   void TearDown() override {
@@ -468,5 +473,41 @@ TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
   wxWeakRef<TForm1> schwach(Form);
   Taste(WXK_F4, wxMOD_ALT);
   EXPECT_TRUE(WartenBis([&] { return !schwach; }));
+  Form = nullptr;
+}
+
+TEST_F(Hauptfenster, SchliessenWaehrendDesSplashBeendetDasProgramm) {
+  StartenOhneWarten();
+  wxWeakRef<TForm1> form(Form);
+  auto* splash = new wxFrame(nullptr, wxID_ANY, "Splash");
+  splash->Show();
+  wxWeakRef<wxFrame> schwachSplash(splash);
+  Form->StartSplashScreen(Uhr().TickMs(), 3000, splash);
+  // Alt+F4 while the start actions wait for the splash's minimum time.
+  wxTimer schliessen;
+  schliessen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (form) form->Close();
+  });
+  schliessen.StartOnce(500);
+  EXPECT_TRUE(WartenBis([&] { return !form && !schwachSplash; }, 5000));
+  Form = nullptr;
+}
+
+TEST_F(Hauptfenster, SchliessanfrageWartetBisDerDialogZuIst) {
+  Starten();
+  wxWeakRef<TForm1> schwach(Form);
+  bool nochOffen = false;
+  BeimNaechstenDialog([&](wxDialog* d) {
+    TInstanzNachricht n;
+    n.Art = TInstanzAnfrage::Schliessen;  // the updater asks the program to close
+    Form->AnfrageBearbeiten(n);
+    Warten(400);
+    nochOffen = schwach && d->IsShown();
+    d->EndModal(wxID_CANCEL);
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('L', wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([&] { return !schwach; }, 5000));
+  EXPECT_TRUE(nochOffen);
   Form = nullptr;
 }
