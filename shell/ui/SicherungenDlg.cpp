@@ -12,6 +12,7 @@
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "shell/Pfade.h"
@@ -253,6 +254,11 @@ void TSicherungsAuswahlForm::PfadeKuerzen() {
                                                      : e.OriginalDatei;
     FListView->TextSetzen(static_cast<int>(i), 2, W(PfadKuerzen(voll, w, mass)));
   }
+}
+
+void TSicherungsAuswahlForm::FensterEinrichten() {
+  // As large as the owner allows (its width less the margins, 95 % of its height), centred over it.
+  DialogPlatzieren(this, GetParent(), {.VollBreiteS = true, .VollHoeheS = true, .Rand = 25, .Prozent = 95});
 }
 
 void TSicherungsAuswahlForm::SchalterEinrichten() { Anordnen(); }

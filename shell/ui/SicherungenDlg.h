@@ -44,6 +44,7 @@ class TSicherungsAuswahlForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
+  void FensterEinrichten() override;
   void SchalterEinrichten() override;
 
  private:

@@ -221,6 +221,12 @@ TEST_F(Hauptfenster, SpeichernUnterAendernSpeichernUndSicherungWiederherstellen)
     ASSERT_NE(auswahl, nullptr);
     gesehen = true;
     EXPECT_EQ(auswahl->GewaehlterIndex(), 0);
+    // As wide as the main window less 25 pixels each side, 95 % of its height, centred over it.
+    const wxRect besitzer = Form->GetScreenRect();
+    const wxRect r = auswahl->GetScreenRect();
+    EXPECT_EQ(r.width, besitzer.width - 50);
+    EXPECT_EQ(r.height, besitzer.height * 95 / 100);
+    EXPECT_EQ(r.x, besitzer.x + 25);
     Fokussieren(auswahl->OeffnenKnopf());
     Taste(WXK_SPACE);
   });
