@@ -5,6 +5,7 @@
 
 #include "foundation/Dienste.h"
 #include "foundation/IniDatei.h"
+#include "foundation/ListViewBreitenC.h"
 #include "foundation/Utf8.h"
 #include "shell/Pfade.h"
 #include "shell/ZeitC.h"
@@ -115,7 +116,8 @@ void TUpdater::SaveSettings() {
   try {
     // The settings lock makes this read-modify-write safe against the window's own writes.
     std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
-    TIniDatei ini(FStorage);
+    TIniDatei ini;
+    if (!EinstellungenZumAendernLesen(FStorage, ini)) return;  // never replace a file it could not read
     {
       std::lock_guard<std::mutex> lock(FLock);
       ini.WriteInteger("Updater", "CheckMode", FCheckMode);

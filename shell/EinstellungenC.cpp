@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "foundation/IniDatei.h"
+#include "foundation/ListViewBreitenC.h"
 #include "foundation/Plattform.h"
 #include "foundation/Utf8.h"
 #include "shell/Pfade.h"
@@ -110,7 +111,13 @@ bool EinstellungenSpeichern(const std::string& pfad, const THauptEinstellungen& 
     return false;
   }
   std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
-  TIniDatei ini(pfad);
+  TIniDatei ini;
+  // A file that exists but could not be read is never replaced: the sections of the other parts
+  // (column widths, update check) would be lost with it.
+  if (!EinstellungenZumAendernLesen(pfad, ini)) {
+    fehler = "the settings file could not be read";
+    return false;
+  }
   EinstellungenSchreiben(ini, e, historie);
   return ini.UpdateFile(fehler);
 }

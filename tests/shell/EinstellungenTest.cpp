@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/IniDatei.h"
+#include "shell/BasisUpdaterC.h"
 #include "shell/EinstellungenC.h"
 #include "tests/fakes/TempOrdner.h"
 
@@ -127,4 +128,21 @@ TEST(Einstellungen, BeschaedigteDateiGibtVorgaben) {
   EXPECT_EQ(e.Sprache, "de");
   EXPECT_EQ(e.Schrift.Groesse, 12);
   EXPECT_EQ(h.Count(), 0);
+}
+
+TEST(Einstellungen, UnlesbareDateiWirdNichtErsetzt) {
+  TTempOrdner ordner;
+  // Far larger than any settings file: it reads as empty, and writing that back would drop the
+  // sections of the column widths and of the update check.
+  const std::string pfad = ordner.Schreiben("Ordvane.ini", "[Updater]\r\nCheckMode=3\r\n");
+  const auto groesse = 65u * 1024u * 1024u;
+  std::filesystem::resize_file(pfad, groesse);
+  THauptEinstellungen e;
+  std::string fehler;
+  EXPECT_FALSE(EinstellungenSpeichern(pfad, e, nullptr, fehler));
+  EXPECT_FALSE(fehler.empty());
+  TUpdater u("Ordvane", "", ucmEveryStart);
+  u.UseIniStorage(pfad);
+  u.SetCheckMode(ucmWeekly);
+  EXPECT_EQ(std::filesystem::file_size(pfad), groesse);
 }
