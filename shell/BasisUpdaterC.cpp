@@ -20,13 +20,13 @@
 namespace {
 bool TeilLesen(const std::string& roh, int& wert) {
   const std::string s = Trim(roh);
-  if (s.empty() || s.size() > 5) return false;
+  if (s.empty()) return false;
   int v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + (c - '0');
+    if (v > 65535) return false;  // leading zeros are allowed, larger numbers are not
   }
-  if (v > 65535) return false;
   wert = v;
   return true;
 }

@@ -21,7 +21,9 @@ TEST(Version, LesenUndVergleichen) {
   TVersion v;
   EXPECT_TRUE(v.TrySetData(" 1 . 2 . 3 . 4 "));
   EXPECT_EQ(v.ToString(), "1.2.3.4");
-  for (const char* falsch : {"1.0.0", "1.0.0.70000", "1.0.0.4.5", "1..0.4", "a.b.c.d", "", "1.0.0.-1", "1.0.0.4."}) {
+  EXPECT_TRUE(v.TrySetData("01.0.0.000004"));  // leading zeros: still decimal numbers
+  EXPECT_EQ(v.ToString(), "1.0.0.4");
+  for (const char* falsch : {"1.0.0", "1.0.0.70000", "1.0.0.0065536", "1.0.0.4.5", "1..0.4", "a.b.c.d", "", "1.0.0.-1", "1.0.0.4."}) {
     TVersion w;
     w.TrySetData("9.9.9.9");
     EXPECT_FALSE(w.TrySetData(falsch)) << falsch;
