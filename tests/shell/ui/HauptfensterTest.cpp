@@ -227,8 +227,9 @@ TEST_F(Hauptfenster, SpeichernUnterAendernSpeichernUndSicherungWiederherstellen)
     EXPECT_EQ(r.width, besitzer.width - 50);
     EXPECT_EQ(r.height, besitzer.height * 95 / 100);
     EXPECT_EQ(r.x, besitzer.x + 25);
-    Fokussieren(auswahl->OeffnenKnopf());
-    Taste(WXK_SPACE);
+    // The explanation has the focus and does not take Enter: it opens the selected backup.
+    EXPECT_EQ(wxWindow::FindFocus(), auswahl->Memo());
+    Taste(WXK_RETURN);
   });
   Fokussieren(Form->Edit(1));
   Taste('D', wxMOD_ALT);
