@@ -103,9 +103,11 @@ bool TDateiBefehle::SicherungLaden(const std::string& sicherungsDatei, const std
     OeffnenFehler(sicherungsDatei, "");
     return false;
   }
-  if (!AenderungenSpeichernFragen(false)) return false;
+  // Read before the question: saving the open tournament first makes a backup of its file and
+  // prunes that file's backups, which may delete the very backup chosen here.
   auto neu = std::make_unique<TDaten>();
   if (!neu->LoadFromFile(sicherungsDatei, true)) return false;
+  if (!AenderungenSpeichernFragen(false)) return false;
   FTurnier.Assign(*neu);
   FTurnier.SpeichernS = true;  // the restored state counts as unsaved
   FWiederherstellungsOriginalDatei = Trim(originalDatei);

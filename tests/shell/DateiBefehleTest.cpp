@@ -209,3 +209,28 @@ TEST_F(DateiBefehle, SicherungWiederherstellenNamenlosUndUngespeichert) {
   Turnier.SpeichernS = false;
   EXPECT_FALSE(Befehle.SicherungLaden(Tmp.Datei("weg.ovq"), original));
 }
+
+TEST_F(DateiBefehle, SpeichernVorDemWiederherstellenLoeschtDieGewaehlteSicherungNicht) {
+  // One backup per file: saving the changed tournament first (Yes to the question) backs up its file
+  // and prunes the older backup, which is the one being restored.
+  TFesteUhr uhr(1000.5);
+  Befehle.FMaxSicherungen = 1;
+  const std::string datei = Gespeichert("a.ovq", "Alt");
+  ASSERT_TRUE(Befehle.DateiOeffnen(datei));
+  Turnier.Name = "Neu";
+  Turnier.SpeichernS = true;
+  ASSERT_TRUE(Befehle.Speichern(false));
+  const auto liste = SicherungenAuflisten(Befehle.SicherungsOrdnerPfad);
+  ASSERT_EQ(liste.size(), 1u);
+
+  Turnier.Zeit = "geändert";
+  Turnier.SpeichernS = true;
+  uhr.JetztWert = 1000.6;
+  Meldungen.FrageAntworten = {TFrageErgebnis::Ja};
+  ASSERT_TRUE(Befehle.SicherungLaden(liste[0].SicherungsDatei, liste[0].OriginalDatei));
+  EXPECT_EQ(Turnier.Name, "Alt");
+  EXPECT_TRUE(Turnier.SpeichernS);
+  TDaten pruef;
+  ASSERT_TRUE(pruef.LoadFromFile(datei, false));
+  EXPECT_EQ(pruef.Zeit, "geändert");  // the changes were saved as asked
+}
