@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
@@ -96,7 +97,14 @@ void Warten(int ms) {
   const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   do {
     wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    // Pending() and Dispatch() serve only a running event loop (a modal dialog's); outside one, a
+    // yield is what hands the window system's events (keys, timers) to the windows.
+    const wxEventLoopBase* schleife = wxEventLoopBase::GetActive();
+    if (schleife && schleife->IsRunning()) {
+      while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    } else {
+      wxTheApp->Yield(true);
+    }
     wxTheApp->ProcessIdle();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (std::chrono::steady_clock::now() < ende);

@@ -36,13 +36,6 @@ class TListenDialog : public TBasisDialog {
   wxButton* FKnopf;
 };
 
-// Under Xvfb the tree view sees a key only once the next X event comes in; a lone Shift press
-// after each key delivers it without doing anything itself.
-void ListenTaste(int taste, int modifiers = wxMOD_NONE) {
-  Taste(taste, modifiers);
-  Taste(WXK_SHIFT);
-}
-
 }  // namespace
 
 TEST(ReportListe, ZeilenSpaltenUndTastatur) {
@@ -69,20 +62,20 @@ TEST(ReportListe, ZeilenSpaltenUndTastatur) {
   EXPECT_EQ(l->Auswahl(), 1);
   ASSERT_TRUE(Fokussieren(l));
   // GTK's tree view may take the first key after a focus change for itself; go on until it moves.
-  for (int i = 0; i < 3 && l->Auswahl() == 1; ++i) ListenTaste(WXK_DOWN);
+  for (int i = 0; i < 3 && l->Auswahl() == 1; ++i) Taste(WXK_DOWN);
   ASSERT_EQ(l->Auswahl(), 2);
-  ListenTaste(WXK_DOWN);
+  Taste(WXK_DOWN);
   ASSERT_TRUE(WartenBis([&] { return l->Auswahl() == 3; }));
   EXPECT_GE(auswahlen, 2);
   EXPECT_EQ(l->FokusZeile(), 3);
-  ListenTaste(WXK_RETURN);
+  Taste(WXK_RETURN);
   EXPECT_TRUE(WartenBis([&] { return aktiviert == 3; }));
-  ListenTaste(WXK_F10, wxMOD_SHIFT);
+  Taste(WXK_F10, wxMOD_SHIFT);
   EXPECT_TRUE(WartenBis([&] { return menueZeile == 3; }));
 
   // The label's Alt key leads into the list.
   ASSERT_TRUE(Fokussieren(dlg->FKnopf));
-  ListenTaste('H', wxMOD_ALT);
+  Taste('H', wxMOD_ALT);
   EXPECT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == l; }));
 
   l->ZeileLoeschen(0);

@@ -403,11 +403,11 @@ TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
   Taste('D');
   EXPECT_TRUE(WartenBis([this] { return TIniDatei(Ini()).ReadInteger("Settings", "AutoBackupsMax", 0) == 5; }));
 
-  // Splash item toggles and saves.
+  // Splash item toggles and saves (the test's settings start with the splash off).
   Taste('E', wxMOD_ALT);
   Warten(300);
   Taste('S');
-  EXPECT_TRUE(WartenBis([this] { return !TIniDatei(Ini()).ReadBool("Settings", "ShowSplashScreen", true); }));
+  EXPECT_TRUE(WartenBis([this] { return TIniDatei(Ini()).ReadBool("Settings", "ShowSplashScreen", false); }));
 
   // Update check mode: weekly.
   Taste('E', wxMOD_ALT);
