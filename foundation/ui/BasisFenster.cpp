@@ -9,6 +9,7 @@
 #include "foundation/Dienste.h"
 #include "foundation/SpracheC.h"
 #include "foundation/TolkC.h"
+#include "foundation/ui/RadioBoxen.h"
 
 void FehlerAnzeigen(std::exception_ptr fehler) {
   std::string text;
@@ -51,5 +52,16 @@ void NamenVonBeschriftungen(wxWindow* fenster) {
       continue;
     }
     NamenVonBeschriftungen(kind);
+  }
+}
+
+void RadioBoxenEinrichten(wxWindow* fenster) {
+  if (!fenster) return;
+  for (wxWindow* kind : fenster->GetChildren()) {
+    if (kind->IsTopLevel()) continue;
+    if (auto* box = dynamic_cast<wxRadioBox*>(kind))
+      RadioBoxEinrichten(box);
+    else
+      RadioBoxenEinrichten(kind);
   }
 }

@@ -20,10 +20,10 @@
 //
 // The four steps run once, in this order, when the window is first shown (Show or ShowModal), or
 // earlier when the constructor calls Einrichten() at its end. Afterwards the base names every
-// control after its label, gives edits their context menus and attaches the screen-reader
-// announcements (AnsagenEinrichten: TolkAttachForm, or the window's own edit handler). F1 opens
-// the window's help topic. No exception leaves an event handler of the window: it becomes an
-// error message and a spoken text.
+// control after its label, sets up its radio boxes, gives edits their context menus and attaches
+// the screen-reader announcements (AnsagenEinrichten: TolkAttachForm, or the window's own edit
+// handler). F1 opens the window's help topic. No exception leaves an event handler of the window:
+// it becomes an error message and a spoken text.
 #include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -46,6 +46,9 @@ void FehlerAnzeigen(std::exception_ptr fehler);
 // Names every control below fenster after the label created immediately before it; native tables
 // are linked to their label. Controls already named through the helper keep their name.
 void NamenVonBeschriftungen(wxWindow* fenster);
+// Sets up every radio box below fenster (RadioBoxEinrichten: arrow keys choose, the caption names
+// only its box).
+void RadioBoxenEinrichten(wxWindow* fenster);
 
 // Wraps a handler bound on a control so that an exception from it is shown like one from the window.
 template <class F>
@@ -77,6 +80,7 @@ class TBasisFensterT : public TBasis {
     SchriftartZuweisen();
     if (this->GetSizer()) this->Layout();
     NamenVonBeschriftungen(this);
+    RadioBoxenEinrichten(this);
     TextPopupsZuweisen(this);
     AnsagenEinrichten();
   }

@@ -7,7 +7,6 @@
 
 #include "foundation/SpracheC.h"
 #include "model/ResConst.h"
-#include "setup/ui/RadioBox.h"
 #include "setup/ui/SetupUi.h"
 
 namespace {
@@ -38,8 +37,6 @@ THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
   FAbbrechen = new wxButton(this, wxID_CANCEL, "&Abbrechen");
   FOk->SetDefault();
   Beschriften(FName, FNameLabel);
-  RadioBoxEinrichten(FVerwendet);
-  RadioBoxEinrichten(FFinale);
 
   auto* oben = new wxBoxSizer(wxHORIZONTAL);
   oben->Add(FNameLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);

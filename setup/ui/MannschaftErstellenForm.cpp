@@ -10,7 +10,6 @@
 #include "foundation/SpracheC.h"
 #include "foundation/Utf8.h"
 #include "foundation/ui/Zugaenglich.h"
-#include "setup/ui/RadioBox.h"
 #include "setup/ui/SetupUi.h"
 
 namespace {
@@ -54,7 +53,6 @@ TMannschaftErstellenForm::TMannschaftErstellenForm(wxWindow* eltern)
   FGast = new wxCheckBox(this, wxID_ANY, "&Gastmannschaft");
   FGruppe = new wxRadioBox(this, wxID_ANY, "Gruppe", wxDefaultPosition, wxDefaultSize, GruppenEintraege(), 1,
                            wxRA_SPECIFY_COLS);
-  RadioBoxEinrichten(FGruppe);
   FOk = new wxButton(this, wxID_OK, "O&K");
   FAbbrechen = new wxButton(this, wxID_CANCEL, "&Abbrechen");
   FOk->SetDefault();

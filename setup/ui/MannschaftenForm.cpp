@@ -13,7 +13,6 @@
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "setup/ui/MannschaftErstellenForm.h"
-#include "setup/ui/RadioBox.h"
 #include "setup/ui/SetupUi.h"
 #include "setup/ui/SpielerErstellenForm.h"
 
@@ -54,7 +53,6 @@ TMannschaftenForm::TMannschaftenForm(wxWindow* eltern)
   // the filter's items are created with their texts: wx on GTK would show a later "&" as it stands
   FFilter = new wxRadioBox(this, wxID_ANY, Wx(TeamsText("ShowCaption", "Anzeigen")), wxDefaultPosition,
                            wxDefaultSize, FilterEintraege(), 1, wxRA_SPECIFY_COLS);
-  RadioBoxEinrichten(FFilter);
   FNation = new wxCheckBox(this, wxID_ANY, "Na&tion verwenden");
   FVerein = new wxCheckBox(this, wxID_ANY, "&Verein verwenden");
   FInfo = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,

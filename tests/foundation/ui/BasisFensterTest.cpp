@@ -115,6 +115,37 @@ TEST(BasisFenster, BeschriftungBenenntDasFeldUndSchriftUndFarbeGelten) {
   AktSchriftZuruecksetzen();
 }
 
+TEST(BasisFenster, RadioBoxBenenntNurSichUndPfeileWaehlen) {
+  struct TRadioDialog : TBasisDialog {
+    TRadioDialog() : TBasisDialog(nullptr, "Halle", 0) {
+      const wxString eintraege[] = {"&Herren", "&Damen", "&Gemeinsam"};
+      FBox = new wxRadioBox(this, wxID_ANY, "Verwendung", wxDefaultPosition, wxDefaultSize, 3, eintraege, 1);
+      FDanach = new wxTextCtrl(this, wxID_ANY);
+      auto* sizer = new wxBoxSizer(wxVERTICAL);
+      sizer->Add(FBox, 0, wxALL, 4);
+      sizer->Add(FDanach, 0, wxEXPAND | wxALL, 4);
+      SetSizerAndFit(sizer);
+    }
+    wxRadioBox* FBox;
+    wxTextCtrl* FDanach;
+  };
+  auto* dlg = new TRadioDialog();
+  ZeigenUndAktivieren(dlg);
+  Warten(100);
+  // The box's caption is no label of the field created after it.
+  GList* labels = gtk_widget_list_mnemonic_labels(dlg->FDanach->GetConnectWidget());
+  EXPECT_EQ(g_list_length(labels), 0u);
+  g_list_free(labels);
+  // An arrow key chooses the item it moves to.
+  ASSERT_TRUE(Fokussieren(dlg->FBox));
+  Taste(WXK_DOWN);
+  EXPECT_TRUE(WartenBis([&] { return dlg->FBox->GetSelection() == 1; }));
+  Taste(WXK_DOWN);
+  EXPECT_TRUE(WartenBis([&] { return dlg->FBox->GetSelection() == 2; }));
+  dlg->Destroy();
+  Warten();
+}
+
 TEST(BasisFenster, FehlerImHandlerWirdGemeldetStattDasProgrammZuBeenden) {
   TFakeMeldungen meldungen;
   std::vector<std::string> schritte;

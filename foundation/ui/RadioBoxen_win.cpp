@@ -1,4 +1,4 @@
-#include "setup/ui/RadioBox.h"
+#include "foundation/ui/RadioBoxen.h"
 
 // The native radio buttons already behave so.
 void RadioBoxEinrichten(wxRadioBox*) {}
