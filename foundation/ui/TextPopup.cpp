@@ -31,15 +31,21 @@ wxTextEntry* Eingabe(wxWindow* w) {
   return nullptr;
 }
 
-bool IstNurLesen(wxWindow* w) {
+// The control's own state: a combo box that carries a menu is editable; an edit follows its
+// read-only flag.
+bool ZustandNurLesen(wxWindow* w) {
+  if (dynamic_cast<wxComboBox*>(w)) return false;
+  auto* t = dynamic_cast<wxTextCtrl*>(w);
+  return !t || !t->IsEditable();
+}
+
+// Which of the two menus the control carries.
+bool HatNurLesenMenue(wxWindow* w) {
   const auto it = Ziele().find(w);
   if (it == Ziele().end()) return true;
   if (it->second == TArt::NurLesen) return true;
   if (it->second == TArt::Bearbeiten) return false;
-  // A combo box that carries a menu is editable; an edit follows its read-only state.
-  if (dynamic_cast<wxComboBox*>(w)) return false;
-  auto* t = dynamic_cast<wxTextCtrl*>(w);
-  return !t || !t->IsEditable();
+  return ZustandNurLesen(w);
 }
 
 bool AuswahlVorhanden(wxTextEntry* e) {
@@ -163,21 +169,22 @@ std::unique_ptr<wxMenu> TextMenueErstellen(wxWindow* control) {
   if (!HatTextPopup(control)) return nullptr;
   wxTextEntry* e = Eingabe(control);
   if (!e) return nullptr;
-  const bool nurLesen = IstNurLesen(control);
+  // The menu is the one the control carries; its items follow the control's state.
+  const bool nurLesen = ZustandNurLesen(control);
   const bool auswahl = AuswahlVorhanden(e);
   const bool text = !e->IsEmpty();
   auto menue = std::make_unique<wxMenu>();
   auto eintrag = [&](int befehl, bool aktiv) { menue->Append(TextMenueId(befehl), Beschriftung(befehl))->Enable(aktiv); };
-  if (nurLesen) {
+  if (HatNurLesenMenue(control)) {
     eintrag(tbAllesMarkieren, text);
     eintrag(tbKopieren, auswahl);
   } else {
-    eintrag(tbRueckgaengig, e->CanUndo());
+    eintrag(tbRueckgaengig, !nurLesen && e->CanUndo());
     menue->AppendSeparator();
-    eintrag(tbAusschneiden, auswahl);
+    eintrag(tbAusschneiden, !nurLesen && auswahl);
     eintrag(tbKopieren, auswahl);
-    eintrag(tbEinfuegen, ZwischenablageHatText());
-    eintrag(tbLoeschen, auswahl);
+    eintrag(tbEinfuegen, !nurLesen && ZwischenablageHatText());
+    eintrag(tbLoeschen, !nurLesen && auswahl);
     menue->AppendSeparator();
     eintrag(tbAllesMarkieren, text);
   }
@@ -188,7 +195,7 @@ bool TextBefehlAusfuehren(wxWindow* control, int befehl) {
   if (!HatTextPopup(control)) return false;
   wxTextEntry* e = Eingabe(control);
   if (!e) return false;
-  const bool nurLesen = IstNurLesen(control);
+  const bool nurLesen = ZustandNurLesen(control);
   const bool auswahl = AuswahlVorhanden(e);
   switch (befehl) {
     case tbRueckgaengig:

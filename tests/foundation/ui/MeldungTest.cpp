@@ -287,6 +287,15 @@ TEST(TextPopup, MenueDerEingabefelderInDerAktuellenSprache) {
   EXPECT_EQ(voll->GetValue(), " Nord");
   TextBefehlAusfuehren(nurLesen, tbLoeschen);
   EXPECT_EQ(nurLesen->GetValue(), "Bericht");
+  // An edit that carries the editable menu but is read-only: the items follow its state.
+  auto* gesperrt = new wxTextCtrl(rahmen, wxID_ANY, "Halle West", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+  TextPopupBearbeiten(gesperrt);
+  gesperrt->SetSelection(0, 5);
+  EXPECT_EQ(beschriftungen(TextMenueErstellen(gesperrt).get()),
+            (std::vector<std::string>{"Undo", "-", "Cut", "Copy+", "Paste", "Delete", "-", "Select all+"}));
+  TextBefehlAusfuehren(gesperrt, tbLoeschen);
+  TextBefehlAusfuehren(gesperrt, tbAusschneiden);
+  EXPECT_EQ(gesperrt->GetValue(), "Halle West");
   combo->SetSelection(0, 3);
   TextBefehlAusfuehren(combo, tbLoeschen);
   EXPECT_EQ(combo->GetValue(), "ren");
