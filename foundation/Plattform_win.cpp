@@ -66,6 +66,32 @@ std::wstring Befehlszeile(const std::vector<std::string>& teile) {
   return r;
 }
 
+// Brings a top-level window to the front, restoring it when minimised; true when it is the
+// foreground window afterwards. Windows refuses the foreground to a program that does not hold it,
+// so the window's input is attached to the foreground thread first, and as a last resort the
+// foreground lock time-out is set to 0 for the call.
+bool FensterNachVorne(HWND wnd) {
+  if (IsIconic(wnd)) ShowWindow(wnd, SW_RESTORE);
+  const HWND vorne = GetForegroundWindow();
+  if (vorne == wnd) return true;
+  const DWORD fensterThread = GetWindowThreadProcessId(wnd, nullptr);
+  const DWORD vorneThread = vorne ? GetWindowThreadProcessId(vorne, nullptr) : 0;
+  if (vorneThread && AttachThreadInput(fensterThread, vorneThread, TRUE)) {
+    BringWindowToTop(wnd);
+    SetForegroundWindow(wnd);
+    AttachThreadInput(fensterThread, vorneThread, FALSE);
+    if (GetForegroundWindow() == wnd) return true;
+  }
+  DWORD sperrzeit = 0;
+  SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &sperrzeit, 0);
+  SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, SPIF_SENDCHANGE);
+  BringWindowToTop(wnd);
+  SetForegroundWindow(wnd);
+  SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<PVOID>(static_cast<uintptr_t>(sperrzeit)),
+                        SPIF_SENDCHANGE);
+  return GetForegroundWindow() == wnd;
+}
+
 }  // namespace
 
 char PfadTrenner() { return '\\'; }
@@ -217,6 +243,21 @@ bool DateiOeffnen(const std::string& dateiOderAdresse) {
 
 bool OpenInTextEditor(const std::string& dateiName, bool warten, const std::function<void()>& warteSchritt) {
   if (!DateiExistiert(W(dateiName))) return false;
+  // A file already open in an editor (its window titled with the file's name, a "*" before it
+  // while modified) is only brought to the front; with warten, until that window is gone.
+  const std::wstring pfad = W(dateiName);
+  const auto trenner = pfad.find_last_of(L"\\/");
+  const std::wstring name = trenner == std::wstring::npos ? pfad : pfad.substr(trenner + 1);
+  for (const std::wstring& titel : {name + L" - WordPad", name + L" - Editor", L"*" + name + L" - Editor"}) {
+    const HWND offen = FindWindowW(nullptr, titel.c_str());
+    if (!offen) continue;
+    FensterNachVorne(offen);
+    while (warten && FindWindowW(nullptr, titel.c_str())) {
+      if (warteSchritt) warteSchritt();
+      Sleep(10);
+    }
+    return true;
+  }
   std::string notepad = MitTrenner(Umgebung(L"SystemRoot")) + "System32\\notepad.exe";
   if (!DateiExistiert(W(notepad))) notepad.clear();
   if (notepad.empty()) {
