@@ -27,3 +27,8 @@ void TextdateiSchreiben(const std::string& dateiName, const std::string& text, u
 // An RTF document of the text: header, font table, colour, size, one paragraph per line, special
 // characters escaped and non-ASCII characters as \uN?.
 std::string RtfDokument(const std::string& text, const TSchrift* schrift);
+// The plain text (UTF-8) of an RTF document, as a rich-edit control shows it: every paragraph and
+// line break ends in CR LF, tables of fonts, colours, styles and other hidden parts are left out,
+// \'hh is read in the Windows-1252 code page and \uN as the character it numbers. Malformed input
+// never throws: what cannot be read is left out.
+std::string RtfKlartext(const std::string& rtf);

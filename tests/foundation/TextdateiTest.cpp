@@ -61,3 +61,28 @@ TEST(Textdatei, NichtSchreibbaresZielIstEinFehler) {
     EXPECT_EQ(TTempOrdner::Lesen(ziel), "alt");
   }
 }
+
+TEST(Textdatei, RtfKlartextWieEinRichEdit) {
+  struct TFall {
+    std::string Rtf, Text;
+  };
+  const std::vector<TFall> faelle = {
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+       "{\\*\\generator Riched20;}\\pard\\f0\\fs24 Zeile 1\\par\r\nZeile\r\n 2\\par}",
+       "Zeile 1\r\nZeile 2\r\n"},
+      {"{\\rtf1 J\\'e4nner \\{a\\} \\\\ \\tab x\\line y}", "J\xC3\xA4nner {a} \\ \tx\r\ny"},
+      {"{\\rtf1\\uc1 \\u8364?\\u-3?}", "\xE2\x82\xAC\xEF\xBF\xBD"},
+      {"{\\rtf1\\uc2 \\u228\\'61\\'62c}", "\xC3\xA4" "c"},
+      {"{\\rtf1 {\\uc0 \\u228}x\\u246?}", "\xC3\xA4x\xC3\xB6"},
+      {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},  // a pair of surrogates
+      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Seite}}.}", "Seite."},
+      {"{\\rtf1 a\\bin3 }}}b}", "ab"},
+      {"{\\rtf1 offen{{{\\'zz\\u", "offenzz"},  // cut off and broken: what can be read
+      {"", ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(RtfKlartext(f.Rtf), f.Text) << f.Rtf;
+  // What this program writes reads back as the text.
+  TSchrift s;
+  EXPECT_EQ(RtfKlartext(RtfDokument("Turnier {1}\r\nJ\xC3\xA4nner \\ Ende", &s)),
+            "Turnier {1}\r\nJ\xC3\xA4nner \\ Ende\r\n");
+}
