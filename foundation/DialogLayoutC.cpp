@@ -118,6 +118,12 @@ int KnopfFuerBuchstabe(const std::vector<std::string>& captions, const std::stri
   return treffer;
 }
 
+bool EnterOeffnetLink(long start, long laenge, long von, long bis, long caret) {
+  if (start < 0 || laenge <= 0) return false;
+  if (von == start && bis == start + laenge) return true;
+  return von == bis && caret >= start && caret < start + laenge;
+}
+
 bool MeldungKnopfSatzGueltig(unsigned k) {
   return k == mkOk || k == (mkJa | mkNein) || k == (mkJa | mkNein | mkAbbrechen);
 }

@@ -46,6 +46,10 @@ TDialogAnordnung TextDialogAnordnen(int clientBreite, int clientHoehe, const std
 // to case); −1 when none or several match.
 int KnopfFuerBuchstabe(const std::vector<std::string>& captions, const std::string& zeichen);
 
+// Enter in the updater's message opens its homepage link when the caret lies inside the link with
+// nothing selected, or when exactly the link is selected (positions in characters; no link: start −1).
+bool EnterOeffnetLink(long linkStart, long linkLaenge, long auswahlVon, long auswahlBis, long caret);
+
 // Button sets of the message dialog, as flags; only OK, Yes+No and Yes+No+Cancel are supported.
 enum TMeldungKnopf : unsigned { mkJa = 1, mkNein = 2, mkOk = 4, mkAbbrechen = 8 };
 bool MeldungKnopfSatzGueltig(unsigned knoepfe);

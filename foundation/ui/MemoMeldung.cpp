@@ -147,8 +147,8 @@ TMemoMeldungForm::TMemoMeldungForm(wxWindow* besitzer, const wxString& titel, co
     if ((ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER) && wxWindow::FindFocus() == FMemo) {
       long von = 0, bis = 0;
       FMemo->GetSelection(&von, &bis);
-      if (FHomepageStart >= 0 && AufLink(FMemo->GetInsertionPoint()) &&
-          (von == bis || (von == FHomepageStart && bis == FHomepageStart + static_cast<long>(U32(W(FVariante.Homepage)).size())))) {
+      if (EnterOeffnetLink(FHomepageStart, static_cast<long>(U32(W(FVariante.Homepage)).size()), von, bis,
+                           FMemo->GetInsertionPoint())) {
         LinkOeffnen();
         return;
       }

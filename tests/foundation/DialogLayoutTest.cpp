@@ -101,3 +101,14 @@ TEST(DialogLayout, KnopfsaetzeUndAbbruchwert) {
   EXPECT_EQ(MeldungAbbruchWert(mkJa | mkNein), 7);
   EXPECT_EQ(MeldungAbbruchWert(mkOk), 1);
 }
+
+TEST(DialogLayout, EnterOeffnetDenLinkNurAufIhm) {
+  // Link at 11, 24 characters long. Caret at the end of a selection (as GTK reports it) counts too.
+  EXPECT_TRUE(EnterOeffnetLink(11, 24, 11, 11, 11));
+  EXPECT_TRUE(EnterOeffnetLink(11, 24, 20, 20, 20));
+  EXPECT_TRUE(EnterOeffnetLink(11, 24, 11, 35, 35));  // exactly the link selected
+  EXPECT_FALSE(EnterOeffnetLink(11, 24, 35, 35, 35));  // right after it
+  EXPECT_FALSE(EnterOeffnetLink(11, 24, 10, 35, 35));  // more than the link
+  EXPECT_FALSE(EnterOeffnetLink(11, 24, 12, 14, 14));  // part of it
+  EXPECT_FALSE(EnterOeffnetLink(-1, 24, 0, 0, 0));
+}
