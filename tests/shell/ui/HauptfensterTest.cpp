@@ -16,6 +16,7 @@
 
 #include "foundation/IniDatei.h"
 #include "foundation/ListViewBreitenC.h"
+#include "foundation/SpracheC.h"
 #include "model/DatenC.h"
 #include "shell/HilfeC.h"
 #include "shell/SicherungenC.h"
@@ -90,6 +91,8 @@ class Hauptfenster : public ::testing::Test {
     }
     Start.reset();
     Meldungen.reset();
+    SprachBasisOrdnerSetzen("");
+    SpracheLaden("de");
     unsetenv("APPDATA");
     unsetenv("XDG_RUNTIME_DIR");
   }
@@ -517,4 +520,40 @@ TEST_F(Hauptfenster, SchliessanfrageWartetBisDerDialogZuIst) {
   EXPECT_TRUE(WartenBis([&] { return !schwach; }, 5000));
   EXPECT_TRUE(nochOffen);
   Form = nullptr;
+}
+
+TEST_F(Hauptfenster, SpracheWechselnUndKaputteSprachdatei) {
+  auto sprache = [this](const std::string& code, const std::string& name, const std::string& texte) {
+    return Tmp.Schreiben("basis/Sprachen/" + code + "/Ordvane.lng",
+                         "[Language]\r\nCode=" + code + "\r\nFileVersion=1\r\nName=" + name + "\r\n" + texte);
+  };
+  sprache("en", "English", "[MainMenu]\r\nFile=&File\r\n[Main]\r\nButtonNew=&New\r\n");
+  const std::string fr = sprache("fr", "Französisch", "");
+  SprachBasisOrdnerSetzen(Tmp.Datei("basis"));
+  Starten();
+
+  // The language menu by its letter keys: English, with menus, buttons and the settings following.
+  Fokussieren(Form->Edit(1));
+  Taste('C', wxMOD_ALT);
+  Warten(300);
+  Taste('E');
+  ASSERT_TRUE(WartenBis([] { return AktuelleSprache() == "en"; }));
+  EXPECT_EQ(Form->GetMenuBar()->GetMenuLabel(0), "&File");
+  EXPECT_EQ(Form->Knopf(1)->GetLabel(), "&New");
+  EXPECT_TRUE(WartenBis([this] { return TIniDatei(Ini()).ReadString("Settings", "Language", "") == "en"; }));
+
+  // A language whose file broke after the menu was built: German again, the message, German marked.
+  std::filesystem::remove(fr);
+  Fokussieren(Form->Edit(1));
+  Taste('C', wxMOD_ALT);
+  Warten(300);
+  Taste('F');
+  ASSERT_TRUE(WartenBis([] { return AktuelleSprache() == "de"; }));
+  EXPECT_EQ(Form->GetMenuBar()->GetMenuLabel(0), "&Datei");
+  ASSERT_FALSE(Meldungen->Meldungen.empty());
+  EXPECT_EQ(Meldungen->Meldungen.back().Text, "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv.");
+  wxMenu* menue = Form->GetMenuBar()->GetMenu(2);
+  for (wxMenuItem* item : menue->GetMenuItems())
+    EXPECT_EQ(item->IsChecked(), item->GetItemLabelText() == "Deutsch") << item->GetItemLabelText();
+  EXPECT_EQ(TIniDatei(Ini()).ReadString("Settings", "Language", ""), "en");  // not saved on failure
 }
