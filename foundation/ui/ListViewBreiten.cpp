@@ -50,6 +50,11 @@ void Verfolgen(TReportListe* liste, std::shared_ptr<TTracker> t) {
     if (ev.GetEventObject() == liste) Tracker().erase(liste);
     ev.Skip();
   });
+  // A new font gives a new minimum, which the visible columns take at once.
+  liste->BeiSchriftwechsel = [liste] {
+    liste->MindestSpaltenbreiteSetzen(MindestSpaltenbreite(liste));
+    MindestbreitenAnwenden(liste);
+  };
   liste->BeiSpaltenbreiten = [liste, t] {
     liste->MindestSpaltenbreiteSetzen(MindestSpaltenbreite(liste));
     MindestbreitenAnwenden(liste);

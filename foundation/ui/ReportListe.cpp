@@ -10,6 +10,12 @@ void TReportListe::Melden(const std::function<void()>& aufruf) {
   }
 }
 
+bool TReportListe::SetFont(const wxFont& font) {
+  const bool geaendert = TReportListeBasis::SetFont(font);
+  if (geaendert && BeiSchriftwechsel) Melden(BeiSchriftwechsel);
+  return geaendert;
+}
+
 void TReportListe::SpaltenbreitenGeaendert() {
   if (BeiSpaltenbreiten) Melden(BeiSpaltenbreiten);
 }

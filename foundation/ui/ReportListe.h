@@ -78,6 +78,10 @@ class TReportListe : public TReportListeBasis {
   std::function<void(int zeile, wxPoint pos)> BeiKontextmenue;
   // The user finished changing a column's width.
   std::function<void()> BeiSpaltenbreiten;
+  // The list's font changed (the column minimum follows it).
+  std::function<void()> BeiSchriftwechsel;
+
+  bool SetFont(const wxFont& font) override;
 
   // Runs a callback inside the catch boundary (for the platform parts).
   void Melden(const std::function<void()>& aufruf);

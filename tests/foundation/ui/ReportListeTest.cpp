@@ -119,6 +119,15 @@ TEST(ReportListe, BreitenprofilWirdGeladenVerfolgtUndZurueckgesetzt) {
   l->SpaltenBreiteSetzen(0, 90);
   Warten(500);
   EXPECT_EQ(nachAenderung, 1);
+  // A larger font raises the minimum, and a column narrower than it is widened to it.
+  l->SpaltenBreiteSetzen(1, 41);
+  l->SetFont(wxFontInfo(40));
+  EXPECT_EQ(l->MindestSpaltenbreite(), MindestSpaltenbreite(l));
+  EXPECT_GT(l->MindestSpaltenbreite(), 41);
+  EXPECT_EQ(l->SpaltenBreite(1), l->MindestSpaltenbreite());
+  EXPECT_EQ(l->SpaltenBreite(2), 0);  // hidden stays hidden
+  Warten(500);
+  EXPECT_EQ(nachAenderung, 1);
 
   ListViewBreitenZuruecksetzen();
   TIniDatei danach(ini);
