@@ -35,12 +35,6 @@ wxArrayString FilterEintraege() {
   return a;
 }
 
-std::vector<wxString> Texte(const std::vector<std::string>& t) {
-  std::vector<wxString> w;
-  for (const auto& s : t) w.push_back(Wx(s));
-  return w;
-}
-
 int Breite(const std::string& text) { return TextBreite(SchriftZuWx(AktFont()), Wx(text)); }
 
 }  // namespace

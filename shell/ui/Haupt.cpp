@@ -32,6 +32,7 @@
 #include "shell/Pfade.h"
 #include "shell/ProgrammStart.h"
 #include "shell/SicherungenC.h"
+#include "shell/ui/EinleitungDlg.h"
 #include "shell/ui/HauptDialoge.h"
 #include "setup/ui/LogoBild.h"
 #include "setup/ui/SetupFenster.h"
@@ -633,8 +634,7 @@ void TForm1::SplashMindestzeitAbwarten() {
 
 void TForm1::StartAktionen() {
   FStartAktionLaeuft = true;
-  wxTimerEvent ereignis;
-  Timer1Timer(ereignis);
+  Timer1Tick();
   if (!FStartAktionErledigt) {
     const std::string datei = DateiParameter(FParameter);
     if (!datei.empty() && !FIsClosing) {
@@ -673,7 +673,9 @@ void TForm1::StartAktionen() {
 
 // ---- Status and timers ------------------------------------------------------------------------
 
-void TForm1::Timer1Timer(wxTimerEvent&) {
+void TForm1::Timer1Timer(wxTimerEvent&) { Timer1Tick(); }
+
+void TForm1::Timer1Tick() {
   FTimer1.Stop();
   if (FIsClosing) return;
   // A close request that came while a dialog was open runs once the main window is free again.

@@ -94,6 +94,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   void SetKopfdaten();
   void LogoAktualisieren();
   void Timer1Timer(wxTimerEvent&);
+  void Timer1Tick();
   void UpdateErgebnisPruefen(wxTimerEvent&);
   void UpdateAnbieten();
   bool UpdaterAusMenueStarten();

@@ -28,4 +28,3 @@ bool SchriftDialogZeigen(wxWindow* besitzer, TSchrift& schrift, uint32_t& hinter
   return true;
 }
 
-bool EinleitungZeigen(wxWindow*, bool&) { return false; }

@@ -14,5 +14,3 @@ class TDaten;
 void SpielplanFensterZeigen(wxWindow* besitzer, TDaten& turnier, int startSeite);
 // The font and colour dialog; true on OK with the chosen values.
 bool SchriftDialogZeigen(wxWindow* besitzer, TSchrift& schrift, uint32_t& hintergrund);
-// The introduction dialog; true when the user changed the check box (anzeigenS then holds it).
-bool EinleitungZeigen(wxWindow* besitzer, bool& anzeigenS);

@@ -135,7 +135,7 @@ TEST(Meldung, NichtUnterstuetzteKnopfsaetzeWerdenVorDemAnzeigenAbgelehnt) {
     }
   }
   try {
-    MemoMeldungAnzeigen(nullptr, "T", "x", 0, mkJa, texte, TSchrift{}, 0, 0, {.AktualoS = true});
+    MemoMeldungAnzeigen(nullptr, "T", "x", 0, mkJa, texte, TSchrift{}, 0, 0, {.AktualoS = true, .EnglischS = false, .Homepage = {}});
   } catch (const std::invalid_argument& e) {
     EXPECT_STREQ(e.what(), "Nicht unterstützte Schaltflächenkombination im Meldungsdialog.");
   }
