@@ -174,15 +174,7 @@ TMemoMeldungForm::TMemoMeldungForm(wxWindow* besitzer, const wxString& titel, co
     ev.Skip();
     if (FStartbereit) CallAfter([this] { ImBereichHalten(); });
   });
-  Bind(wxEVT_SHOW, [this](wxShowEvent& ev) {
-    ev.Skip();
-    if (!ev.IsShown()) return;
-    CallAfter([this] {
-      FMemo->SetFocus();
-      FMemo->SetInsertionPoint(0);
-      FMemo->SetSelection(0, 0);
-    });
-  });
+  MemoFokusBeimZeigen(this, FMemo);
 
   // The updater's homepage link.
   if (FVariante.AktualoS) {

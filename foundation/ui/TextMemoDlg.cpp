@@ -84,29 +84,37 @@ void MeldungsSignal(int art) {
 #endif
 }
 
+void MemoFokusBeimZeigen(wxDialog* dialog, wxTextCtrl* memo) {
+  dialog->Bind(wxEVT_SHOW, [dialog, memo](wxShowEvent& ev) {
+    ev.Skip();
+    if (!ev.IsShown()) return;
+    dialog->CallAfter([memo] {
+      memo->SetFocus();
+      memo->SetInsertionPoint(0);
+      memo->SetSelection(0, 0);
+    });
+  });
+}
+
+void DialogMemoEinrichten(wxDialog* dialog, wxTextCtrl* memo, const wxString& name) {
+  ZugaenglichenNamenSetzen(memo, name);
+  TextPopupNurLesen(memo);
+  memo->Bind(wxEVT_KEY_DOWN, Abgesichert([dialog](wxKeyEvent& ev) {
+    if (!DialogTasteBehandeln(dialog, ev)) ev.Skip();
+  }));
+  MemoFokusBeimZeigen(dialog, memo);
+}
+
 TTextMemoForm::TTextMemoForm(wxWindow* besitzer, const wxString& titel, const std::string& text)
     : TBasisDialog(besitzer, titel, 24, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   FMemo = new wxTextCtrl(this, wxID_ANY, MemoText(text), wxDefaultPosition, wxDefaultSize,
                          wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
-  ZugaenglichenNamenSetzen(FMemo, titel);
   FMemo->SetInsertionPoint(0);
-  TextPopupNurLesen(FMemo);
-  FMemo->Bind(wxEVT_KEY_DOWN, Abgesichert([this](wxKeyEvent& ev) {
-    if (!DialogTasteBehandeln(this, ev)) ev.Skip();
-  }));
+  DialogMemoEinrichten(this, FMemo, titel);
   SetMinSize(wxSize(420, 260));
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
     Anordnen();
     ev.Skip();
-  });
-  Bind(wxEVT_SHOW, [this](wxShowEvent& ev) {
-    ev.Skip();
-    if (!ev.IsShown()) return;
-    CallAfter([this] {
-      FMemo->SetFocus();
-      FMemo->SetInsertionPoint(0);
-      FMemo->SetSelection(0, 0);
-    });
   });
 }
 

@@ -17,6 +17,13 @@ bool DialogTasteBehandeln(wxWindow* dialog, wxWindow* control, int zeichen, int 
 // The same with the key event of the control (wxEVT_KEY_DOWN or wxEVT_CHAR).
 bool DialogTasteBehandeln(wxWindow* dialog, wxKeyEvent& taste);
 
+// The read-only text of a dialog built in code: its screen-reader name, the read-only edit menu,
+// letter keys that press the dialog's buttons, and the focus with the caret at its start, nothing
+// selected, once the dialog is shown.
+void DialogMemoEinrichten(wxDialog* dialog, wxTextCtrl* memo, const wxString& name);
+// Only the last of these: the focus on the text once the dialog is shown.
+void MemoFokusBeimZeigen(wxDialog* dialog, wxTextCtrl* memo);
+
 class TTextMemoForm : public TBasisDialog {
  public:
   wxTextCtrl* FMemo = nullptr;

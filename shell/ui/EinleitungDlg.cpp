@@ -11,8 +11,6 @@
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/TextMemoDlg.h"
-#include "foundation/ui/TextPopup.h"
-#include "foundation/ui/Zugaenglich.h"
 #include "shell/HilfeC.h"
 
 namespace {
@@ -45,13 +43,9 @@ TEinleitungDialogForm::TEinleitungDialogForm(wxWindow* besitzer, bool anzeigenS)
   FMemo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                          wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
   FMemo->SetValue(wxString::FromUTF8(ZeilenumbruecheLf(SprachText("Introduction", "Text", kTextVorgabe) + "\r\n")));
-  // The text has no label of its own: it carries the dialog's title for the screen reader.
-  ZugaenglichenNamenSetzen(FMemo, GetTitle());
-  TextPopupNurLesen(FMemo);
-  // The letters come as key presses: a read-only text gives no character events for them.
-  FMemo->Bind(wxEVT_KEY_DOWN, Abgesichert([this](wxKeyEvent& ev) {
-    if (!DialogTasteBehandeln(this, ev)) ev.Skip();
-  }));
+  // The text has no label of its own: it carries the dialog's title for the screen reader. It has
+  // the focus once shown, caret at the start and nothing selected.
+  DialogMemoEinrichten(this, FMemo, GetTitle());
   FCheckBox = new wxCheckBox(this, wxID_ANY, Text("ShowAtStart", "&Einführung beim Start anzeigen"));
   FCheckBox->SetValue(anzeigenS);
   FButtonSchnellstart = new wxButton(this, wxID_YES, Text("OpenQuickStart", "Schnellstart &öffnen"));
@@ -78,16 +72,6 @@ TEinleitungDialogForm::TEinleitungDialogForm(wxWindow* besitzer, bool anzeigenS)
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
     Anordnen();
     ev.Skip();
-  });
-  // The text is the active control, caret at the start and nothing selected.
-  Bind(wxEVT_SHOW, [this](wxShowEvent& ev) {
-    ev.Skip();
-    if (!ev.IsShown()) return;
-    CallAfter([this] {
-      FMemo->SetFocus();
-      FMemo->SetInsertionPoint(0);
-      FMemo->SetSelection(0, 0);
-    });
   });
   Einrichten();
 }
