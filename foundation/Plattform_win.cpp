@@ -159,16 +159,6 @@ std::string GetProgramFilesDir() {
   return MitTrenner(U(puffer));
 }
 
-std::string QuoteIfBlank(const std::string& text) {
-  if (text.find(' ') == std::string::npos) return text;
-  std::string r = "\"";
-  for (char c : text) {
-    if (c == '"') r += '"';
-    r += c;
-  }
-  return r + "\"";
-}
-
 bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const std::string& programm,
                          const std::vector<std::string>& parameter, const std::string& ordner, bool versteckt,
                          uint32_t timeoutMs, const std::function<void()>& warten) {

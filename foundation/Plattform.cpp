@@ -1,0 +1,12 @@
+// The platform helpers that are the same on every system.
+#include "foundation/Plattform.h"
+
+std::string QuoteIfBlank(const std::string& text) {
+  if (text.find(' ') == std::string::npos) return text;
+  std::string r = "\"";
+  for (char c : text) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
