@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "foundation/BasisUtils.h"
 #include "foundation/NamenVergleich.h"
 #include "foundation/Plattform.h"
@@ -64,6 +67,9 @@ TEST(Plattform, StartenUndWarten) {
   int aufrufe = 0;
   EXPECT_FALSE(StartProgramAndWait("", rc, "/bin/sleep", {"5"}, "", true, 100, [&] { ++aufrufe; }));
   EXPECT_GT(aufrufe, 0);
+  // A file that does not exist is never handed to an editor.
+  EXPECT_FALSE(OpenInTextEditor("/gibt/es/nicht.txt", false));
+  EXPECT_FALSE(OpenInTextEditor("/gibt/es/nicht.txt", true));
 }
 
 TEST(Plattform, SicheresSchreibenUndTempOrdner) {
@@ -82,4 +88,38 @@ TEST(Plattform, SicheresSchreibenUndTempOrdner) {
   struct stat st{};
   ASSERT_EQ(stat(temp.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(Plattform, AnwendungsdatenOrdnerNachUmgebung) {
+  // APPDATA where it is set, else $XDG_CONFIG_HOME, else ~/.config; always with a trailing "/".
+  auto lesen = [](const char* n) -> std::optional<std::string> {
+    const char* w = std::getenv(n);
+    return w ? std::optional<std::string>(w) : std::nullopt;
+  };
+  const auto altApp = lesen("APPDATA"), altXdg = lesen("XDG_CONFIG_HOME"), altHome = lesen("HOME");
+  auto setzen = [](const char* n, const char* w) {
+    if (w) setenv(n, w, 1);
+    else unsetenv(n);
+  };
+  struct Fall {
+    const char *App, *Xdg, *Erwartet;
+  };
+  const Fall faelle[] = {
+      {"/a/app", "/a/xdg", "/a/app/"},
+      {"/a/app/", nullptr, "/a/app/"},
+      {"", "/a/xdg", "/a/xdg/"},
+      {nullptr, "/a/xdg", "/a/xdg/"},
+      {nullptr, "", "/a/heim/.config/"},
+      {nullptr, nullptr, "/a/heim/.config/"},
+  };
+  setenv("HOME", "/a/heim", 1);
+  for (const auto& f : faelle) {
+    setzen("APPDATA", f.App);
+    setzen("XDG_CONFIG_HOME", f.Xdg);
+    EXPECT_EQ(AnwendungsdatenOrdner(), f.Erwartet) << (f.App ? f.App : "-") << " " << (f.Xdg ? f.Xdg : "-");
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_APPDATA_NR), f.Erwartet);
+  }
+  setzen("APPDATA", altApp ? altApp->c_str() : nullptr);
+  setzen("XDG_CONFIG_HOME", altXdg ? altXdg->c_str() : nullptr);
+  setzen("HOME", altHome ? altHome->c_str() : nullptr);
 }

@@ -22,6 +22,9 @@ TEST(Textdatei, BytesJeTextTyp) {
       {"\xE2\x82\xAC", ttAnsi, "\x80"},
       {"\xE2\x82\xAC", ttUtf16, std::string("\xFF\xFE\xAC\x20", 4)},
       {"A", ttUtf16, std::string("\xFF\xFE" "A\0", 4)},
+      {"", ttUtf16, "\xFF\xFE"},
+      {"", ttAnsi, ""},
+      {jaenner + "\r\nZwei", ttRtf, RtfDokument(jaenner + "\r\nZwei", nullptr)},
   };
   for (const auto& f : faelle) {
     const std::string pfad = ordner.Datei("t.txt");

@@ -213,6 +213,35 @@ TEST(StammdatenSchutz, TexteVollstaendig) {
             "Leere zuerst im Spielplan die Spielplandaten, wenn du zur Planungsphase zurückkehren und die "
             "Hallenstruktur ändern möchtest.\r\n\r\n"
             "Hallen hinzufügen oder umbenennen bleibt weiterhin möglich.\r\n");
+
+  // The three texts of the team decisions.
+  TMannschaften ohneBeta = GrundMannschaften();
+  ohneBeta.Delete(ohneBeta.FindIndex(1));
+  MannschaftenAenderungPruefen(GrundMannschaften(), ohneBeta, Plan(plOhneDaten));
+  ASSERT_EQ(fake.Fragen.size(), 2u);
+  EXPECT_EQ(fake.Fragen[1],
+            "Der vorhandene Spielplan passt nach dieser Änderung möglicherweise nicht mehr zu den Mannschaften."
+            "\r\n\r\n"
+            "Es sind noch keine Ergebnisse, Sonderwertungen, Torschützen oder Tabellenentscheidungen vorhanden.\r\n\r\n"
+            "Ja: Spielplan löschen und Änderungen übernehmen.\r\nNein: Änderungen nicht übernehmen.\r\n");
+  MannschaftenAenderungPruefen(GrundMannschaften(), ohneBeta, Plan(plGespielt));
+  ASSERT_EQ(fake.Anzeigen.size(), 2u);
+  EXPECT_EQ(fake.Anzeigen[1],
+            "Diese Änderung an den Mannschaften kann nicht übernommen werden, weil bereits Spieldaten vorhanden "
+            "sind.\r\n\r\n"
+            "Leere zuerst im Spielplan die Spielplandaten, wenn du zur Planungsphase zurückkehren und Mannschaften "
+            "hinzufügen, entfernen oder ihre Kategorie, Gruppe oder Gastwertung ändern möchtest.\r\n\r\n"
+            "Namen korrigieren sowie Spieler hinzufügen oder bearbeiten bleibt weiterhin möglich.\r\n");
+  TMannschaften ohneSpieler = GrundMannschaften();
+  ohneSpieler.DeleteSpieler(ohneSpieler.FindIndex(0), 0);
+  MannschaftenAenderungPruefen(GrundMannschaften(), ohneSpieler, Plan(plTorschuetzeNull));
+  ASSERT_EQ(fake.Anzeigen.size(), 3u);
+  EXPECT_EQ(fake.Anzeigen[2],
+            "Mindestens ein entfernter oder verschobener Spieler besitzt bereits Torschützeneinträge.\r\n\r\n"
+            "Diese Änderung kann deshalb nicht übernommen werden.\r\n\r\n"
+            "Leere zuerst im Spielplan die Spielplandaten, wenn du den Spieler anschließend entfernen "
+            "möchtest.\r\n");
+  for (const auto& titel : fake.AnzeigenTitel) EXPECT_EQ(titel, "Strukturänderung");
 }
 
 TEST(StammdatenSchutz, SpielplanSpieleLoeschenBehaeltEinstellungen) {
