@@ -10,6 +10,9 @@ namespace {
 
 // Widths and precisions beyond this are refused: a hostile translation must not allocate gigabytes.
 constexpr int kMaxBreite = 1024;
+// No text of the program has more placeholders than this; with an index ("%0:s") one argument can
+// be used again and again, so without a bound a short hostile text could grow without limit.
+constexpr int kMaxPlatzhalter = 64;
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -61,6 +64,7 @@ std::string GleitText(double v, char typ, int praezision) {
 std::optional<std::string> FormatVersuchen(const std::string& format, const std::vector<TFormatArg>& args) {
   std::string r;
   std::size_t naechstes = 0;
+  int platzhalter = 0;
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
       r += format[i];
@@ -72,6 +76,7 @@ std::optional<std::string> FormatVersuchen(const std::string& format, const std:
       r += '%';
       continue;
     }
+    if (++platzhalter > kMaxPlatzhalter) return std::nullopt;
     // optional index "n:"
     std::size_t j = i;
     while (j < format.size() && Ziffer(format[j])) ++j;

@@ -36,6 +36,12 @@ TEST(TextFormat, UnpassendeUebersetzungNimmtDenDeutschenText) {
   EXPECT_EQ(FormatText("Mannschaft %s", "Team %s", {"Nord"}), "Mannschaft Nord");
   // user data is an argument, never a format
   EXPECT_EQ(FormatText("%s", "%s", {"100 %d %s"}), "100 %d %s");
+  // One argument can be used again and again by its index: a hostile text with more placeholders
+  // than any text of the program has (a million copies of a long name) falls back to German.
+  std::string vierundsechzig;
+  for (int i = 0; i < 64; ++i) vierundsechzig += "%0:s%%";
+  EXPECT_EQ(FormatText(vierundsechzig + "%0:1024s", "Team %s", {"N"}), "Team N");
+  EXPECT_EQ(FormatText(vierundsechzig, "Team %s", {"N"}).size(), 128u);
 }
 
 TEST(TextFormat, SprachFormatPrueftDieSprachdatei) {
