@@ -47,21 +47,53 @@ bool DateiKopfPasst(const TSprachListe& liste, const std::string& code) {
 
 }  // namespace
 
+void TSprachListe::Clear() {
+  FEintraege.clear();
+  FIndex.clear();
+  FEntfernt = 0;
+}
+
 void TSprachListe::WertSetzen(const std::string& name, const std::string& wert) {
-  for (auto it = FEintraege.begin(); it != FEintraege.end(); ++it) {
-    if (AsciiGleich(it->first, name)) {
-      if (wert.empty()) FEintraege.erase(it);
-      else it->second = wert;
-      return;
+  if (name.empty()) return;
+  std::string schluessel = AsciiKlein(name);
+  const auto it = FIndex.find(schluessel);
+  if (it != FIndex.end()) {
+    if (wert.empty()) {
+      FEintraege[it->second].first.clear();
+      FEintraege[it->second].second.clear();
+      FIndex.erase(it);
+      ++FEntfernt;
+    } else {
+      FEintraege[it->second].second = wert;
     }
+    return;
   }
-  if (!wert.empty()) FEintraege.emplace_back(name, wert);
+  if (wert.empty()) return;
+  FIndex.emplace(std::move(schluessel), FEintraege.size());
+  FEintraege.emplace_back(name, wert);
 }
 
 std::string TSprachListe::Wert(const std::string& name) const {
-  for (const auto& [n, w] : FEintraege)
-    if (AsciiGleich(n, name)) return w;
-  return {};
+  const auto it = FIndex.find(AsciiKlein(name));
+  return it == FIndex.end() ? std::string() : FEintraege[it->second].second;
+}
+
+void TSprachListe::Verdichten() const {
+  if (FEntfernt == 0) return;
+  std::size_t ziel = 0;
+  for (std::size_t i = 0; i < FEintraege.size(); ++i) {
+    if (FEintraege[i].first.empty()) continue;  // names are never empty: a removed entry
+    if (ziel != i) FEintraege[ziel] = std::move(FEintraege[i]);
+    FIndex[AsciiKlein(FEintraege[ziel].first)] = ziel;
+    ++ziel;
+  }
+  FEintraege.resize(ziel);
+  FEntfernt = 0;
+}
+
+const std::vector<std::pair<std::string, std::string>>& TSprachListe::Eintraege() const {
+  Verdichten();
+  return FEintraege;
 }
 
 void SprachBasisOrdnerSetzen(const std::string& ordner) { Zustand().BasisOrdner = ordner; }

@@ -3,22 +3,28 @@
 // is used; a language file "Sprachen/<code>/Ordvane.lng" beside the program can replace any of them.
 // German ("de") is built in and needs no file.
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 // Ordered name=value store with names compared without regard to ASCII case. A later value for a
-// name replaces the earlier one in place; an empty value removes the entry.
+// name replaces the earlier one in place; an empty value removes the entry. Names are found through
+// an index, so a file of a million lines reads in linear time.
 class TSprachListe {
  public:
-  void Clear() { FEintraege.clear(); }
+  void Clear();
   void WertSetzen(const std::string& name, const std::string& wert);
   // Value of the name, or empty.
   std::string Wert(const std::string& name) const;
-  const std::vector<std::pair<std::string, std::string>>& Eintraege() const { return FEintraege; }
-  std::size_t Count() const { return FEintraege.size(); }
+  const std::vector<std::pair<std::string, std::string>>& Eintraege() const;
+  std::size_t Count() const { return FIndex.size(); }
 
  private:
-  std::vector<std::pair<std::string, std::string>> FEintraege;
+  void Verdichten() const;
+  // Removed entries stay as empty names until the list is next read as a whole.
+  mutable std::vector<std::pair<std::string, std::string>> FEintraege;
+  mutable std::unordered_map<std::string, std::size_t> FIndex;  // lower-case name -> position
+  mutable std::size_t FEntfernt = 0;
 };
 
 // Text of section and key in the active language, or the caller's German default when the active

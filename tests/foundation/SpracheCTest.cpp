@@ -112,3 +112,29 @@ TEST_F(SpracheTest, RiesigeZeilenUndKaputtesUtf8StuerzenNicht) {
 }
 
 }  // namespace
+
+TEST_F(SpracheTest, VieleZeilenBehaltenReihenfolgeUndRegeln) {
+  // Hundreds of thousands of entries, with replacements in place and removals: the list keeps the
+  // rules of a name=value list (replace where it stands, remove, a later add goes to the end).
+  std::string text = kKopf + "[S]\n";
+  const int n = 300000;
+  for (int i = 0; i < n; ++i) text += "K" + std::to_string(i) + "=w" + std::to_string(i) + "\n";
+  for (int i = 0; i < n; i += 2) text += "k" + std::to_string(i) + "=\n";       // removes the even ones
+  for (int i = 1; i < n; i += 4) text += "K" + std::to_string(i) + "=neu\n";     // replaces in place
+  text += "K0=wieder\n";                                                          // added anew at the end
+  Datei("en", text);
+  TSprachListe liste;
+  ASSERT_TRUE(SprachdateiLesen(Ordner.Datei("Sprachen/en/Ordvane.lng"), liste));
+  const auto& e = liste.Eintraege();
+  ASSERT_EQ(e.size(), 3u + n / 2 + 1);
+  EXPECT_EQ(liste.Count(), e.size());
+  EXPECT_EQ(e[3], (std::pair<std::string, std::string>{"S.K1", "neu"}));
+  EXPECT_EQ(e[4], (std::pair<std::string, std::string>{"S.K3", "w3"}));
+  EXPECT_EQ(e.back(), (std::pair<std::string, std::string>{"S.K0", "wieder"}));
+  EXPECT_EQ(liste.Wert("s.k2"), "");
+  EXPECT_EQ(liste.Wert("S.K299999"), "w299999");
+  ASSERT_TRUE(SpracheLaden("en"));
+  EXPECT_EQ(SprachText("s", "k5", "d"), "neu");
+  EXPECT_EQ(SprachText("S", "K4", "d"), "d");
+  EXPECT_EQ(SprachText("S", "K0", "d"), "wieder");
+}
