@@ -265,7 +265,10 @@ bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std
   const auto pos = wZiel.find_last_of(L"\\/");
   const std::wstring ordner = pos == std::wstring::npos ? L"." : wZiel.substr(0, pos);
   GUID guid;
-  CoCreateGuid(&guid);
+  if (FAILED(CoCreateGuid(&guid))) {
+    fehler = "CoCreateGuid";
+    return false;
+  }
   wchar_t guidText[64];
   StringFromGUID2(guid, guidText, 64);
   const std::wstring temp = ordner + L"\\~" + guidText + L".tmp";
@@ -311,7 +314,15 @@ bool DateiLesen(const std::string& pfad, std::string& daten, std::string& fehler
   while (gelesen < daten.size()) {
     DWORD n = 0;
     const DWORD stueck = static_cast<DWORD>(std::min<std::size_t>(daten.size() - gelesen, 1u << 20));
-    if (!ReadFile(h, daten.data() + gelesen, stueck, &n, nullptr) || n == 0) break;
+    if (!ReadFile(h, daten.data() + gelesen, stueck, &n, nullptr)) {
+      // A read error is a failure, never a shorter file: callers must not save over what they
+      // could not read.
+      fehler = "read " + std::to_string(GetLastError());
+      CloseHandle(h);
+      daten.clear();
+      return false;
+    }
+    if (n == 0) break;  // the file became shorter while it was read
     gelesen += n;
   }
   CloseHandle(h);
