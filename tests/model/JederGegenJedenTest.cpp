@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -13,7 +14,82 @@ std::vector<TJgjPaarung> P(std::initializer_list<std::pair<int, int>> l) {
   return v;
 }
 
+bool Teilen(const TJgjPaarung& x, const TJgjPaarung& y) {
+  return x.M1 == y.M1 || x.M1 == y.M2 || x.M2 == y.M1 || x.M2 == y.M2;
+}
+
+// The pairing written out the plain way: every pass searches again for each window size, every
+// evaluation walks the list once per team.
+std::vector<TJgjPaarung> WoertlichePaarung(int n) {
+  std::vector<TJgjPaarung> p;
+  if (n <= 1) return p;
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i + 1; j <= n; ++j) p.push_back((j - i) % 2 == 1 ? TJgjPaarung{i, j} : TJgjPaarung{j, i});
+  const int m = static_cast<int>(p.size());
+  std::vector<TJgjPaarung> beste;
+  bool besteDa = false;
+  int besteK = 0, besteG = 0;
+  const int grenzeK = 1 + (n >= 21) + (n >= 27) + (n >= 31);
+  const int grenzeG = 2 + 2 * (n >= 16) + 2 * (n >= 18) + 2 * (n >= 29) + 2 * (n >= 31);
+  for (int a = 0; a < 7; ++a) {
+    const int w = n / 2 + 1 + a;
+    for (int durchgang = 0; durchgang < 149; ++durchgang) {
+      for (int i = 1; n > 3 && i < m; ++i) {
+        auto konflikt = [&](const TJgjPaarung& x, int d) {
+          for (int k = i - 1; k >= std::max(0, i - d); --k)
+            if (Teilen(x, p[k])) return true;
+          return false;
+        };
+        if (!konflikt(p[i], w)) continue;
+        for (int d = w; d > 0; --d) {
+          int frei = -1;
+          for (int j = i + 1; j < m && frei < 0; ++j)
+            if (!konflikt(p[j], d)) frei = j;
+          if (frei >= 0) {
+            std::swap(p[i], p[frei]);
+            break;
+          }
+        }
+      }
+      std::vector<int> klein(n + 1, 0), gross(n + 1, 0);
+      for (int t = 1; t <= n; ++t) {
+        int zaehler = 0;
+        bool ersteS = true;
+        for (const auto& x : p) {
+          if (x.M1 != t && x.M2 != t) {
+            ++zaehler;
+            continue;
+          }
+          if (!ersteS) {
+            if (klein[t] == 0 || klein[t] > zaehler) klein[t] = zaehler;
+            if (gross[t] == 0 || gross[t] < zaehler) gross[t] = zaehler;
+          }
+          ersteS = false;
+          zaehler = 0;
+        }
+      }
+      const auto [minK, maxK] = std::minmax_element(klein.begin() + 1, klein.end());
+      const auto [minG, maxG] = std::minmax_element(gross.begin() + 1, gross.end());
+      const bool perfekt = *minK == *maxK;
+      const int k = *maxK - *minK, g = *maxG - *minG;
+      if (perfekt || !besteDa || k < besteK || (k == besteK && g < besteG)) {
+        beste = p;
+        besteDa = true;
+        besteK = k;
+        besteG = g;
+      }
+      if (perfekt) return p;
+    }
+    if (besteK <= grenzeK && besteG <= grenzeG) return p;
+  }
+  return beste;
+}
+
 }  // namespace
+
+TEST(JederGegenJeden, GleichWieDieWoertlicheSuche) {
+  for (int n = 0; n <= 18; ++n) EXPECT_EQ(JederGegenJedenBerechnen(n).Paarungen, WoertlichePaarung(n)) << n;
+}
 
 TEST(JederGegenJeden, KleineFelderInFesterReihenfolge) {
   EXPECT_TRUE(JederGegenJedenBerechnen(0).Paarungen.empty());
