@@ -22,14 +22,20 @@ using TReportListeBasis = wxDataViewListCtrl;
 #include <memory>
 #include <vector>
 
+// How a column places its caption and its cells.
+enum class TSpaltenAusrichtung { Links, Mitte, Rechts };
+
 class TReportListe : public TReportListeBasis {
  public:
   explicit TReportListe(wxWindow* eltern, wxWindowID id = wxID_ANY, bool mehrfachAuswahlS = false);
   ~TReportListe() override;
 
   // Columns. A column of width 0 is hidden. The tag is the column's own number for width profiles.
-  int SpalteHinzufuegen(const wxString& titel, int breite, int tag = 0, bool rechtsbuendigS = false);
+  int SpalteHinzufuegen(const wxString& titel, int breite, int tag = 0,
+                        TSpaltenAusrichtung ausrichtung = TSpaltenAusrichtung::Links);
   int Spaltenzahl() const;
+  // As the native table places the column's cells.
+  TSpaltenAusrichtung SpaltenAusrichtung(int spalte) const;
   int SpaltenBreite(int spalte) const;
   void SpaltenBreiteSetzen(int spalte, int breite);
   int SpaltenTag(int spalte) const;

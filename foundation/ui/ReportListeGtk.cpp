@@ -81,11 +81,16 @@ TReportListe::~TReportListe() {
     if (GtkTreeViewColumn* s = GtkSpalte(GetColumn(i))) g_signal_handlers_disconnect_by_data(s, this);
 }
 
-int TReportListe::SpalteHinzufuegen(const wxString& titel, int breite, int tag, bool rechtsbuendigS) {
+int TReportListe::SpalteHinzufuegen(const wxString& titel, int breite, int tag, TSpaltenAusrichtung ausrichtung) {
   FEigeneAenderungS = true;
-  wxDataViewColumn* spalte = AppendTextColumn(titel, wxDATAVIEW_CELL_INERT, breite > 0 ? breite : 80,
-                                              rechtsbuendigS ? wxALIGN_RIGHT : wxALIGN_LEFT,
+  const wxAlignment waagrecht = ausrichtung == TSpaltenAusrichtung::Mitte    ? wxALIGN_CENTER_HORIZONTAL
+                                : ausrichtung == TSpaltenAusrichtung::Rechts ? wxALIGN_RIGHT
+                                                                              : wxALIGN_LEFT;
+  // The column places the caption, the renderer the cells; both get the place, so the cells never
+  // depend on the renderer taking it over from its column.
+  wxDataViewColumn* spalte = AppendTextColumn(titel, wxDATAVIEW_CELL_INERT, breite > 0 ? breite : 80, waagrecht,
                                               wxDATAVIEW_COL_RESIZABLE);
+  spalte->GetRenderer()->SetAlignment(waagrecht | wxALIGN_CENTER_VERTICAL);
   spalte->SetHidden(breite <= 0);
   FSpalten.push_back(TSpalte{tag, breite > 0 ? breite : 80});
   if (GtkTreeViewColumn* s = GtkSpalte(spalte)) {
@@ -97,6 +102,16 @@ int TReportListe::SpalteHinzufuegen(const wxString& titel, int breite, int tag, 
 }
 
 int TReportListe::Spaltenzahl() const { return static_cast<int>(FSpalten.size()); }
+
+TSpaltenAusrichtung TReportListe::SpaltenAusrichtung(int spalte) const {
+  if (spalte < 0 || spalte >= Spaltenzahl()) return TSpaltenAusrichtung::Links;
+  GtkTreeViewColumn* s = GtkSpalte(GetColumn(static_cast<unsigned>(spalte)));
+  GList* zellen = s ? gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(s)) : nullptr;
+  gfloat x = 0;
+  if (zellen) g_object_get(zellen->data, "xalign", &x, nullptr);
+  g_list_free(zellen);
+  return x > 0.75f ? TSpaltenAusrichtung::Rechts : x > 0.25f ? TSpaltenAusrichtung::Mitte : TSpaltenAusrichtung::Links;
+}
 
 int TReportListe::SpaltenBreite(int spalte) const {
   if (spalte < 0 || spalte >= Spaltenzahl()) return 0;

@@ -70,14 +70,35 @@ TReportListe::TReportListe(wxWindow* eltern, wxWindowID id, bool mehrfachAuswahl
 
 TReportListe::~TReportListe() = default;
 
-int TReportListe::SpalteHinzufuegen(const wxString& titel, int breite, int tag, bool rechtsbuendigS) {
+int TReportListe::SpalteHinzufuegen(const wxString& titel, int breite, int tag, TSpaltenAusrichtung ausrichtung) {
   const int index = Spaltenzahl();
-  InsertColumn(index, titel, rechtsbuendigS ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, std::max(breite, 0));
+  const wxListColumnFormat format = ausrichtung == TSpaltenAusrichtung::Mitte    ? wxLIST_FORMAT_CENTRE
+                                    : ausrichtung == TSpaltenAusrichtung::Rechts ? wxLIST_FORMAT_RIGHT
+                                                                                  : wxLIST_FORMAT_LEFT;
+  if (index == 0 && format != wxLIST_FORMAT_LEFT) {
+    // The list view keeps a column inserted at position 0 left-aligned; one inserted behind a
+    // placeholder keeps its alignment when the placeholder goes.
+    InsertColumn(0, wxString());
+    InsertColumn(1, titel, format, std::max(breite, 0));
+    DeleteColumn(0);
+  } else {
+    InsertColumn(index, titel, format, std::max(breite, 0));
+  }
   FSpalten.push_back(TSpalte{tag, breite > 0 ? breite : 80});
   return index;
 }
 
 int TReportListe::Spaltenzahl() const { return static_cast<int>(FSpalten.size()); }
+
+TSpaltenAusrichtung TReportListe::SpaltenAusrichtung(int spalte) const {
+  if (spalte < 0 || spalte >= Spaltenzahl()) return TSpaltenAusrichtung::Links;
+  wxListItem item;
+  item.SetMask(wxLIST_MASK_FORMAT);
+  GetColumn(spalte, item);
+  return item.GetAlign() == wxLIST_FORMAT_CENTRE  ? TSpaltenAusrichtung::Mitte
+         : item.GetAlign() == wxLIST_FORMAT_RIGHT ? TSpaltenAusrichtung::Rechts
+                                                  : TSpaltenAusrichtung::Links;
+}
 
 int TReportListe::SpaltenBreite(int spalte) const {
   return spalte >= 0 && spalte < Spaltenzahl() ? GetColumnWidth(spalte) : 0;

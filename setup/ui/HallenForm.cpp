@@ -32,7 +32,7 @@ THallenForm::THallenForm(wxWindow* eltern)
       Hallen(FLogik.Hallen) {
   FListe = new TReportListe(this);
   const auto titel = THallenC::SpaltenTitel();
-  for (int tag = 0; tag < 4; ++tag) FListe->SpalteHinzufuegen(Wx(titel[tag]), 80, tag);
+  for (int tag = 0; tag < 4; ++tag) FListe->SpalteHinzufuegen(Wx(titel[tag]), 80, tag, TSpaltenAusrichtung::Mitte);
   FHinzufuegen = new wxButton(this, wxID_ADD, "&Hinzufügen");
   FOk = new wxButton(this, wxID_OK, "O&K");
   FSchliessen = new wxButton(this, wxID_CLOSE, "S&chließen");

@@ -52,10 +52,11 @@ TMannschaftenForm::TMannschaftenForm(wxWindow* eltern)
   FInfo = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                          wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
   FTeams = new TReportListe(this);
-  for (int tag = 0; tag < 6; ++tag) FTeams->SpalteHinzufuegen(Wx(TMannschaftenC::SpaltenTitel(tag)), 80, tag);
+  for (int tag = 0; tag < 6; ++tag)
+    FTeams->SpalteHinzufuegen(Wx(TMannschaftenC::SpaltenTitel(tag)), 80, tag, TSpaltenAusrichtung::Mitte);
   FSpieler = new TReportListe(this);
   for (int tag = 0; tag < 2; ++tag)
-    FSpieler->SpalteHinzufuegen(Wx(TMannschaftenC::SpielerSpaltenTitel(tag)), 80, tag);
+    FSpieler->SpalteHinzufuegen(Wx(TMannschaftenC::SpielerSpaltenTitel(tag)), 80, tag, TSpaltenAusrichtung::Mitte);
   FMannschaftHinzu = new wxButton(this, wxID_ANY, "&Mannschaft hinzufügen");
   FSpielerHinzu = new wxButton(this, wxID_ANY, "&Spieler hinzufügen");
   FOk = new wxButton(this, wxID_OK, "O&K");

@@ -17,7 +17,7 @@ class TReportListeProbe : public TBasisDialog {
     auto* liste = new TReportListe(this);
     liste->SpalteHinzufuegen("Name", 180, 1);
     liste->SpalteHinzufuegen("Kategorie", 120, 2);
-    liste->SpalteHinzufuegen("Gruppe", 80, 3, true);
+    liste->SpalteHinzufuegen("Gruppe", 80, 3, TSpaltenAusrichtung::Rechts);
     liste->ZeileHinzufuegen({"Adlerhorst Wien", "Herren", "1"}, 1);
     liste->ZeileHinzufuegen({wxString::FromUTF8("S\xc3\xbc" "dwind Graz"), "Damen", "2"}, 2);
     liste->ZeileHinzufuegen({wxString::FromUTF8("Tirol Torj\xc3\xa4ger"), "Herren", "2"}, 3);

@@ -152,6 +152,41 @@ TEST(ReportListe, RanglisteWechseltDasProfilMitDerVierSpalte) {
   Warten();
 }
 
+// Each alignment reaches the native column: the caption's place and that of the renderer drawing the cells.
+TEST(ReportListe, AusrichtungImSpaltenkopfUndInDenZellen) {
+  auto* rahmen = new wxFrame(nullptr, wxID_ANY, "Ausrichtung");
+  auto* l = new TReportListe(rahmen);
+  const struct {
+    TSpaltenAusrichtung Ausrichtung;
+    float X;  // GTK's place: 0 left, 0.5 centre, 1 right
+  } faelle[] = {
+      {TSpaltenAusrichtung::Mitte, 0.5f},  // the first column, the one the Windows list view treats apart
+      {TSpaltenAusrichtung::Links, 0.0f},
+      {TSpaltenAusrichtung::Rechts, 1.0f},
+      {TSpaltenAusrichtung::Mitte, 0.5f},
+  };
+  l->SpalteHinzufuegen("Halle", 60, 0, TSpaltenAusrichtung::Mitte);
+  l->SpalteHinzufuegen("Name", 60, 1);  // without an alignment: left
+  l->SpalteHinzufuegen("Tore", 60, 2, TSpaltenAusrichtung::Rechts);
+  l->SpalteHinzufuegen("Gruppe", 60, 3, TSpaltenAusrichtung::Mitte);
+  l->ZeileHinzufuegen({"1", "Nord", "12", "2"});
+  ZeigenUndAktivieren(rahmen);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(l->SpaltenAusrichtung(i), faelle[i].Ausrichtung);
+    GtkTreeViewColumn* spalte = GTK_TREE_VIEW_COLUMN(l->GetColumn(i)->GetGtkHandle());
+    EXPECT_FLOAT_EQ(gtk_tree_view_column_get_alignment(spalte), faelle[i].X);
+    GList* zellen = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(spalte));
+    ASSERT_EQ(g_list_length(zellen), 1u);
+    gfloat x = -1;
+    g_object_get(zellen->data, "xalign", &x, nullptr);
+    g_list_free(zellen);
+    EXPECT_FLOAT_EQ(x, faelle[i].X);
+  }
+  rahmen->Destroy();
+  Warten();
+}
+
 TEST(ReportListe, LayoutMasseUndPlatzierungAmEchtenBildschirm) {
   auto* besitzer = new wxFrame(nullptr, wxID_ANY, "Besitzer", wxPoint(100, 100), wxSize(800, 600));
   ZeigenUndAktivieren(besitzer);

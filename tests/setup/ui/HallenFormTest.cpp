@@ -38,6 +38,12 @@ void StrgLoslassen() {
 
 }  // namespace
 
+TEST(HallenForm, AlleSpaltenZentriert) {
+  THallenForm fenster(nullptr);
+  ASSERT_EQ(fenster.Liste()->Spaltenzahl(), 4);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(fenster.Liste()->SpaltenAusrichtung(s), TSpaltenAusrichtung::Mitte) << s;
+}
+
 TEST(HallenForm, VierHallenEineFuenfteBearbeitenUndEntfernen) {
   TFakeMeldungen meldungen;
   TDaten turnier;

@@ -145,6 +145,19 @@ TEST(MannschaftenForm, SechsunddreissigTeamsMitSpielernUndGrenzen) {
   EXPECT_EQ(neu.Spieler[0].Nummer, "A1");
 }
 
+TEST(MannschaftenForm, AlleSpaltenBeiderListenZentriert) {
+  TMannschaftenForm fenster(nullptr);
+  const struct {
+    TReportListe* Liste;
+    int Spalten;  // the team list holds club and nation also while they are hidden
+  } listen[] = {{fenster.TeamListe(), 6}, {fenster.SpielerListe(), 2}};
+  for (const auto& l : listen) {
+    ASSERT_EQ(l.Liste->Spaltenzahl(), l.Spalten);
+    for (int s = 0; s < l.Spalten; ++s)
+      EXPECT_EQ(l.Liste->SpaltenAusrichtung(s), TSpaltenAusrichtung::Mitte) << l.Spalten << " columns, column " << s;
+  }
+}
+
 TEST(MannschaftenForm, SchalterFilterUndPruefungBeimOk) {
   TFakeMeldungen meldungen;
   TMannschaftenForm fenster(nullptr);
