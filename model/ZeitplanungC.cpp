@@ -185,6 +185,18 @@ class TPlanung {
   bool Schranke(int kat, const TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert) const;
   bool SpaeteSchranke(int kat, TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert);
   int64_t Wert(int h, int kat, int64_t s, int rang, int64_t malus) const;
+  // Halls that hold no match yet and are alike in use and finals give every search the same
+  // answer, and a later hall never wins a tie: only the first of each kind needs a search. True
+  // for an empty hall whose kind was already met in this walk over the halls (marked in `arten`).
+  bool LeerUndVertreten(int h, uint32_t& arten) const {
+    if (FAlle[FSlot[h]] != 0) return false;
+    const int art = FHallen[h].Verwendet * HalleFinaleAnzahl + FHallen[h].Finale;
+    if (art < 0 || art >= 32) return false;
+    const uint32_t bit = 1u << art;
+    if (arten & bit) return true;
+    arten |= bit;
+    return false;
+  }
   bool HalleSuchen(const TOffen& m, int h, int64_t e, bool limitS, int64_t& s) const;
   bool SlotSuchen(const TOffen& m, bool limitS, int& halle, int64_t& beginn, int64_t& wert);
   TWahl BestesSpielWaehlen(int kat, bool finaleErlaubtS, bool limitS);
@@ -418,8 +430,9 @@ int64_t TPlanung::Wert(int h, int kat, int64_t s, int rang, int64_t malus) const
 // so in a hall where it is the bound, so its score is at least the smallest score among those.
 bool TPlanung::Schranke(int kat, const TKlasse& k, int64_t ab, int64_t& beginn, int64_t& wert) const {
   bool moeglichS = false;
+  uint32_t leereArten = 0;
   for (int h = 0; h < FH; ++h) {
-    if (!FPasst[kat][k.KoS][h]) continue;
+    if (!FPasst[kat][k.KoS][h] || LeerUndVertreten(h, leereArten)) continue;
     int64_t s = std::max({FFrei[h], k.E, ab});
     int tag = 0;
     if (!Fenster(s, kat, tag)) continue;
@@ -497,8 +510,9 @@ bool TPlanung::SlotSuchen(const TOffen& m, bool limitS, int& halle, int64_t& beg
   const int64_t e = k.E;
   bool gefundenS = false;
   int64_t besterMalus = 0;
+  uint32_t leereArten = 0;
   for (int h = 0; h < FH; ++h) {
-    if (!FPasst[m.Kat][k.KoS][h]) continue;
+    if (!FPasst[m.Kat][k.KoS][h] || LeerUndVertreten(h, leereArten)) continue;
     int64_t s = 0;
     if (!HalleSuchen(m, h, e, limitS, s)) continue;
     const int64_t malus = FMalus[m.Kat][k.KoS][h];

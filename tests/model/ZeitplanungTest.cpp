@@ -269,3 +269,47 @@ TEST(Zeitplanung, HallenMitGleicherIdSindEineHalle) {
     Invarianten(t, false, true, "days " + std::to_string(tage));
   }
 }
+
+TEST(Zeitplanung, VieleGleichartigeHallenWieDieWoertlichePlanung) {
+  // Many halls alike in use and finals, most of them never used: only a file can hold so many.
+  // The planning must still choose exactly as the literal planner does.
+  for (int fall = 0; fall < 8; ++fall) {
+    TTestTurnier t;
+    t.Teams(5 + fall % 3, false);
+    t.Teams(fall % 4 == 1 ? 0 : 4 + fall % 2, true);
+    for (int k = 0; k < 2; ++k) {
+      TEinstellungen e;
+      e.Spieltyp = fall % 4 == 3 ? stHinRueck : stEinfach;
+      e.Finaltyp = k == 0 ? ftHalbfinale : ftFinale;
+      e.Zeit = Zeitpunkt(8 + k, 0);
+      e.Ende = Zeitpunkt(fall % 2 ? 12 : 20, 0);
+      e.Minuten = 15 + 5 * k;
+      t.Setzen(k == 1, e);
+    }
+    for (int i = 0; i < 3 + fall; ++i) t.Halle(hvGemeinsam);
+    for (int i = 0; i < 3; ++i) t.Halle(hvHerren, fall % 2 ? hfHerren : hfKein);
+    for (int i = 0; i < 3; ++i) t.Halle(hvDamen);
+    t.Halle(hvGemeinsam, hfGemeinsam);
+    // Women's halls that host finals: without women they stay empty until the men's knock-out
+    // matches, which must prefer the men's own finals hall to the shared one before it.
+    t.Halle(hvDamen, hfGemeinsam);
+    t.Halle(hvDamen, hfHerren);
+    if (fall >= 4) {  // two halls sharing an id, as a damaged file can hold
+      THalleRec h = t.Hallen.Get(2);
+      h.Id = t.Hallen.Get(1).Id;
+      t.Hallen.Put(2, h);
+    }
+    t.Plan.TurniertageAnzahl = 1 + fall % 3;
+    t.Plan.FinalspieleZusammenhaltenS = fall % 2 == 0;
+    const TPlanlauf l = Listen(t);
+    ASSERT_TRUE(l.ErzeugtS) << fall;
+    TSpielplan a, b;
+    a.Assign(t.Plan);
+    b.Assign(t.Plan);
+    const auto ea = SpieleEinplanen(a, t.Mannschaften, t.Hallen, l.Listen[0], l.Listen[1], l.ZusammenS);
+    const auto eb = ReferenzEinplanen(b, t.Mannschaften, t.Hallen, l.Listen[0], l.Listen[1], l.ZusammenS);
+    ASSERT_EQ(ea.OkS, eb.OkS) << "case " << fall;
+    ASSERT_EQ(a.Count(), b.Count()) << "case " << fall;
+    for (int i = 0; i < a.Count(); ++i) ASSERT_EQ(a.Get(i), b.Get(i)) << "case " << fall << " " << Beschreibung(a.Get(i));
+  }
+}
