@@ -170,8 +170,14 @@ bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const st
     }
     if (w < 0) return false;
     if (timeoutMs != UINT32_MAX &&
-        std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs))
+        std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+      // Left running; reaped in the background when it ends, so it does not stay a zombie.
+      std::thread([pid] {
+        int status;
+        waitpid(pid, &status, 0);
+      }).detach();
       return false;
+    }
     if (warten) warten();
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }

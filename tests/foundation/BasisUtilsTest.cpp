@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <thread>
 
 #include "foundation/BasisUtils.h"
 #include "foundation/NamenVergleich.h"
@@ -67,6 +73,26 @@ TEST(Plattform, StartenUndWarten) {
   int aufrufe = 0;
   EXPECT_FALSE(StartProgramAndWait("", rc, "/bin/sleep", {"5"}, "", true, 100, [&] { ++aufrufe; }));
   EXPECT_GT(aufrufe, 0);
+  // A program left running at the time-out is reaped once it ends: no zombie child stays behind.
+  EXPECT_FALSE(StartProgramAndWait("", rc, "/bin/sleep", {"0.2"}, "", true, 20));
+  auto zombies = [] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(e.path() / "stat");
+      std::string zeile;
+      if (!std::getline(stat, zeile)) continue;
+      const auto klammer = zeile.rfind(')');
+      if (klammer == std::string::npos) continue;
+      std::istringstream rest(zeile.substr(klammer + 2));
+      char zustand = 0;
+      long eltern = 0;
+      rest >> zustand >> eltern;
+      if (zustand == 'Z' && eltern == static_cast<long>(getpid())) ++n;
+    }
+    return n;
+  };
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the program has ended by now
+  EXPECT_EQ(zombies(), 0);
   // A file that does not exist is never handed to an editor.
   EXPECT_FALSE(OpenInTextEditor("/gibt/es/nicht.txt", false));
   EXPECT_FALSE(OpenInTextEditor("/gibt/es/nicht.txt", true));
