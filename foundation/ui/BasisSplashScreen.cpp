@@ -48,9 +48,9 @@ bool TSplashScreenForm::BildLaden() {
 bool TSplashScreenForm::Show(bool show) {
   if (show && !IsShown()) {
     FGeschlossenS = false;
-    const bool geladen = BildLaden();
+    FBildGeladenS = BildLaden();
     const bool ergebnis = TBasisRahmen::Show(true);
-    if (!geladen) Timer1.StartOnce(1);
+    if (!FBildGeladenS) Timer1.StartOnce(1);
     return ergebnis;
   }
   return TBasisRahmen::Show(show);

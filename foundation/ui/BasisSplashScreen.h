@@ -19,6 +19,9 @@ class TSplashScreenForm : public TBasisRahmen {
   const std::string& Filename() const { return FFilename; }
   // Loads the picture into the window and sizes the window to it; false when it cannot be loaded.
   bool BildLaden();
+  // Whether the last Show loaded the picture; a window without one hides itself at once and
+  // nobody needs to wait for it.
+  bool BildGeladenS() const { return FBildGeladenS; }
 
  protected:
   void FensterEinrichten() override { CentreOnScreen(); }
@@ -28,4 +31,5 @@ class TSplashScreenForm : public TBasisRahmen {
   wxStaticBitmap* Image1;
   wxTimer Timer1;
   bool FGeschlossenS = false;
+  bool FBildGeladenS = false;
 };

@@ -78,10 +78,15 @@ bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& t
   if (SplashEinstellung() && DateiExistiert(bild)) {
     auto* splash = new TSplashScreenForm(nullptr, bild);
     splash->Show();
-    splash->Update();
-    splash->Raise();
-    FForm->StartSplashScreen(Uhr().TickMs(), 3000, splash);
-    if (wxTheApp) wxTheApp->Yield(true);
+    if (splash->BildGeladenS()) {
+      splash->Update();
+      splash->Raise();
+      FForm->StartSplashScreen(Uhr().TickMs(), 3000, splash);
+      if (wxTheApp) wxTheApp->Yield(true);
+    } else {
+      // A picture that cannot be loaded shows nothing, so the start does not wait for it.
+      splash->Destroy();
+    }
   }
   FForm->Show();
   return true;
