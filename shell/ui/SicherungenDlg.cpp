@@ -8,12 +8,12 @@
 #include "foundation/AktSchriftC.h"
 #include "foundation/BasisUtils.h"
 #include "foundation/Dienste.h"
-#include "foundation/NamenVergleich.h"
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/TextMemoDlg.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "shell/Pfade.h"
 #include "shell/PfadKuerzenC.h"
@@ -32,24 +32,13 @@ int KnopfBreite(wxButton* b) {
   return std::max(125, b->GetTextExtent(t + "MM").x);
 }
 
-// A letter typed in the explanation presses the button with that accelerator letter.
-void TastenZuKnoepfen(wxTextCtrl* memo, std::initializer_list<wxButton*> knoepfe) {
-  std::vector<wxButton*> liste(knoepfe);
-  memo->Bind(wxEVT_CHAR, [liste](wxKeyEvent& ev) {
-    const int code = ev.GetUnicodeKey();
-    if (code > 32 && ev.GetModifiers() == wxMOD_NONE) {
-      const std::string taste = Kleinschreibung(std::string(wxString(static_cast<wxChar>(code)).utf8_str()));
-      for (wxButton* b : liste) {
-        if (b->IsEnabled() && Kleinschreibung(Beschleuniger(std::string(b->GetLabel().utf8_str()))) == taste) {
-          wxCommandEvent klick(wxEVT_BUTTON, b->GetId());
-          klick.SetEventObject(b);
-          b->GetEventHandler()->ProcessEvent(klick);
-          return;
-        }
-      }
-    }
-    ev.Skip();
-  });
+// A letter typed in the explanation presses the button with that accelerator letter, and the key
+// goes no further. The letters come as key presses: a read-only text gives no character events
+// for them.
+void TastenZuKnoepfen(wxDialog* dialog, wxTextCtrl* memo) {
+  memo->Bind(wxEVT_KEY_DOWN, Abgesichert([dialog](wxKeyEvent& ev) {
+    if (!DialogTasteBehandeln(dialog, ev)) ev.Skip();
+  }));
 }
 }  // namespace
 
@@ -82,7 +71,7 @@ TSicherungsEinstellungenForm::TSicherungsEinstellungenForm(wxWindow* besitzer, b
   };
   FCheckBox->Bind(wxEVT_CHECKBOX, [freigeben](wxCommandEvent&) { freigeben(); });
   freigeben();
-  TastenZuKnoepfen(FMemo, {FButtonOk, FButtonAbbrechen});
+  TastenZuKnoepfen(this, FMemo);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) { ev.Skip(); Anordnen(); });
   SetMinSize(wxSize(560, 310));
   SetClientSize(std::max(620, GetTextExtent(wxString('M', 48)).x), std::max(330, 17 * Hoehe(this)));
@@ -182,7 +171,7 @@ TSicherungsAuswahlForm::TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEi
   FListView->BeiAktivierung = [this](int) {
     if (GewaehlterIndex() >= 0) EndModal(wxID_OK);
   };
-  TastenZuKnoepfen(FMemo, {FButtonOeffnen, FButtonAbbrechen});
+  TastenZuKnoepfen(this, FMemo);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) { ev.Skip(); Anordnen(); });
   Fuellen();
   Einrichten();
