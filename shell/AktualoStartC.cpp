@@ -50,7 +50,7 @@ std::vector<std::string> AktualoParameter(const std::string& sprache) {
 
 bool UpdaterStarten(const std::string& programmOrdner, const std::string& programmPfad,
                     const std::string& konfigPfad, const TSchrift& schrift, uint32_t hintergrund,
-                    const std::string& sprache, std::string& fehler) {
+                    const std::string& sprache, std::string& fehler, const TProgrammStarter& starter) {
   fehler.clear();
   const std::string updater = AktualoPfad(programmOrdner);
   if (!DateiExistiert(updater)) {
@@ -69,7 +69,9 @@ bool UpdaterStarten(const std::string& programmOrdner, const std::string& progra
     // A leftover read-only file from an earlier run must not block the new one.
     if (fs::exists(konfigPfad, ec)) fs::permissions(konfigPfad, fs::perms::owner_write, fs::perm_options::add, ec);
     TextdateiSchreiben(konfigPfad, text, ttUtf8Bom);
-    if (!ProgrammStarten(updater, AktualoParameter(sprache), programmOrdner)) {
+    const bool gestartet = starter ? starter(updater, AktualoParameter(sprache), programmOrdner)
+                                   : ProgrammStarten(updater, AktualoParameter(sprache), programmOrdner);
+    if (!gestartet) {
       fehler = "the program could not be started";
       return false;
     }

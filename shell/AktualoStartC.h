@@ -2,6 +2,7 @@
 // Starting the updater Aktualo: the configuration file "Ordvane.cfg" (8 lines, UTF-8 with byte-order
 // mark, in the user's private temporary folder) and the start with its parameters as a list.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,14 @@ std::vector<std::string> AktualoKonfigZeilen(const std::string& programmPfad, co
 // The updater's parameters: the configuration file's name and "/l:en" or "/l:de".
 std::vector<std::string> AktualoParameter(const std::string& sprache);
 
+// Starts a program without waiting: (program, parameters, working folder) -> started.
+using TProgrammStarter =
+    std::function<bool(const std::string& programm, const std::vector<std::string>& parameter, const std::string& ordner)>;
+
 // Writes the file and starts the updater without waiting. False with the reason in fehler.
 bool UpdaterStarten(const TSchrift& schrift, uint32_t hintergrund, const std::string& sprache, std::string& fehler);
-// The same with the program folder and the configuration path given (tests).
+// The same with the program folder and the configuration path given; starter replaces the
+// platform's program start when set (tests).
 bool UpdaterStarten(const std::string& programmOrdner, const std::string& programmPfad,
                     const std::string& konfigPfad, const TSchrift& schrift, uint32_t hintergrund,
-                    const std::string& sprache, std::string& fehler);
+                    const std::string& sprache, std::string& fehler, const TProgrammStarter& starter = {});

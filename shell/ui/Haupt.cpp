@@ -41,6 +41,16 @@
 namespace {
 std::string gIniPfad;
 TDateiDialogErsatz gDateiDialogErsatz;
+TAussenwege gAussenwege;
+
+// Folder of "History.txt" and of the updater.
+std::string HilfeProgrammOrdner() {
+  return gAussenwege.ProgrammOrdner.empty() ? ProgrammOrdner() : MitTrenner(gAussenwege.ProgrammOrdner);
+}
+
+bool AdresseOeffnen(const std::string& adresse) {
+  return gAussenwege.AdresseOeffnen ? gAussenwege.AdresseOeffnen(adresse) : ::DateiOeffnen(adresse);
+}
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 std::string U(const wxString& s) { return std::string(s.utf8_str()); }
@@ -148,6 +158,7 @@ int Skaliert(wxWindow* w, int v) { return DpiSkalieren(w, v); }
 
 void TForm1::IniPfadSetzen(const std::string& pfad) { gIniPfad = pfad; }
 void TForm1::DateiDialogErsatzSetzen(TDateiDialogErsatz ersatz) { gDateiDialogErsatz = std::move(ersatz); }
+void TForm1::AussenwegeSetzen(TAussenwege wege) { gAussenwege = std::move(wege); }
 std::string TForm1::AktIniPfad() { return gIniPfad.empty() ? IniPfad() : gIniPfad; }
 
 TForm1::TForm1(TDaten& turnier, std::vector<std::string> parameter)
@@ -348,10 +359,17 @@ void TForm1::MenuesBauen() {
         break;
       }
       case idHilfeKurztasten: HilfeOeffnen(3); break;
-      case idHilfeAenderungen: OpenInTextEditor(ProgrammOrdner() + "History.txt", false); break;
-      case idHilfeMail: ::DateiOeffnen("mailto:" + HerstellerSupportMail() + "?subject=" + UrlKodieren(ProgrammTitel)); break;
-      case idHilfeHomepage: ::DateiOeffnen(HerstellerHomepage()); break;
-      case idHilfeSpenden: ::DateiOeffnen(HerstellerSpendenSeite()); break;
+      case idHilfeAenderungen: {
+        const std::string datei = HilfeProgrammOrdner() + "History.txt";
+        if (gAussenwege.TextdateiOeffnen)
+          gAussenwege.TextdateiOeffnen(datei);
+        else
+          OpenInTextEditor(datei, false);
+        break;
+      }
+      case idHilfeMail: AdresseOeffnen("mailto:" + HerstellerSupportMail() + "?subject=" + UrlKodieren(ProgrammTitel)); break;
+      case idHilfeHomepage: AdresseOeffnen(HerstellerHomepage()); break;
+      case idHilfeSpenden: AdresseOeffnen(HerstellerSpendenSeite()); break;
       case idHilfeUpdate: UpdaterAusMenueStarten(); break;
       case idHilfeInfo: {
         const std::string vorgabe = "Ordvane – Turnierverwaltung für Brennik, Version %s.\r\n\r\n© {{YEAR}}";
@@ -407,9 +425,9 @@ void TForm1::HistorienMenueAufbauen() {
 void TForm1::HilfeMenueGeoeffnet(wxMenuEvent& ev) {
   ev.Skip();
   if (ev.GetMenu() != FMenuHilfe) return;
-  FMenuHilfe->Enable(idHilfeAenderungen, DateiExistiert(ProgrammOrdner() + "History.txt"));
+  FMenuHilfe->Enable(idHilfeAenderungen, DateiExistiert(HilfeProgrammOrdner() + "History.txt"));
   const bool da = FMenuHilfe->FindChildItem(idHilfeUpdate) != nullptr;
-  const bool soll = DateiExistiert(AktualoPfad());
+  const bool soll = DateiExistiert(AktualoPfad(HilfeProgrammOrdner()));
   if (da && !soll) {
     FMenuHilfe->Remove(FMenuHilfeUpdate);
   } else if (!da && soll) {
@@ -420,7 +438,7 @@ void TForm1::HilfeMenueGeoeffnet(wxMenuEvent& ev) {
 bool TForm1::Kurzbefehl(int taste, int modifiers) {
   if (modifiers != wxMOD_CONTROL && modifiers != wxMOD_ALT) return false;
   for (const auto& m : kMenueTexte) {
-    if (!*m.Kurz) continue;
+    if (!*m.Kurz || (m.Id == idHilfeHilfe && FHilfeKurztasteAus)) continue;
     wxAcceleratorEntry a;
     if (!a.FromString(m.Kurz) || a.GetKeyCode() != (taste >= 'a' && taste <= 'z' ? taste - 32 : taste)) continue;
     if ((a.GetFlags() == wxACCEL_CTRL) != (modifiers == wxMOD_CONTROL) ||
@@ -450,6 +468,7 @@ void TForm1::CaptionZuweisen() {
     if (wxMenuItem* item = GetMenuBar()->FindItem(m.Id)) item->SetItemLabel(MenueBeschriftung(m.Id));
   }
   if (FMenuHilfeUpdate) FMenuHilfeUpdate->SetItemLabel(MenueBeschriftung(idHilfeUpdate));
+  if (FHilfeKurztasteAus) FMenuHilfe->SetLabel(idHilfeHilfe, T("MainMenu", "OpenHelp", "&Hilfe..."));
   wxMenuBar* leiste = GetMenuBar();
   leiste->SetMenuLabel(0, T("MainMenu", "File", "&Datei"));
   leiste->SetMenuLabel(1, T("MainMenu", "Actions", "A&ktionen"));
@@ -944,11 +963,36 @@ void TForm1::PopupZeigen(wxWindow* quelle) {
   wxMenu menu;
   menu.Append(idPopupAendern, T("Main", "PopupEdit", "&Ändern..."));
   menu.Enable(idPopupAendern, Knopf(FPopupTag <= 3 ? 1 : FPopupTag)->IsEnabled());
-  PopupMenu(&menu);
+  if (!gAussenwege.PopupMenue) {
+    PopupMenu(&menu);
+    return;
+  }
+  const int id = gAussenwege.PopupMenue(menu);
+  if (id == 0 || !menu.FindItem(id) || !menu.IsEnabled(id)) return;
+  wxCommandEvent befehl(wxEVT_MENU, id);
+  befehl.SetEventObject(this);
+  ProcessWindowEvent(befehl);
 }
 
 void TForm1::SpielplanFensterOeffnen(int startSeite) {
-  SpielplanFensterZeigen(this, FTurnier, startSeite);
+  // While the schedule window is open, Ctrl+F1 is its own (the main window's Help item gives it up).
+  FHilfeKurztasteAus = true;
+  FMenuHilfe->SetLabel(idHilfeHilfe, T("MainMenu", "OpenHelp", "&Hilfe..."));
+  struct TKurztasteZurueck {
+    TForm1* F;
+    ~TKurztasteZurueck() {
+      F->FHilfeKurztasteAus = false;
+      F->FMenuHilfe->SetLabel(idHilfeHilfe, MenueBeschriftung(idHilfeHilfe));
+    }
+  };
+  {
+    const TKurztasteZurueck zurueck{this};
+    const std::function<void()> sofortSpeichern = [this] { FDatei.Speichern(!FDatei.HatDateiname()); };
+    if (gAussenwege.SpielplanFenster)
+      gAussenwege.SpielplanFenster(startSeite, sofortSpeichern);
+    else
+      SpielplanFensterZeigen(this, FTurnier, startSeite, sofortSpeichern);
+  }
   UpdateAlles();
 }
 
@@ -965,7 +1009,7 @@ void TForm1::UpdateErgebnisPruefen(wxTimerEvent&) {
 }
 
 void TForm1::UpdateAnbieten() {
-  if (!FUpdater || FUpdater->Status() != utUpgrade || !DateiExistiert(AktualoPfad())) return;
+  if (!FUpdater || FUpdater->Status() != utUpgrade || !DateiExistiert(AktualoPfad(HilfeProgrammOrdner()))) return;
   if (TextFragen(SprachFormat("GeneralMessages", "UpdateAvailable",
                               "Es ist eine neue Version des Ordvanes verfügbar.\r\n\r\nInstallierte Version: %s\r\nVerfügbare "
                               "Version: %s\r\n\r\nSoll der Ordvane jetzt aktualisiert werden?",
@@ -977,7 +1021,8 @@ void TForm1::UpdateAnbieten() {
 
 bool TForm1::UpdaterAusMenueStarten() {
   std::string fehler;
-  const bool ok = UpdaterStarten(AktFont(), AktBackColor(), AktuelleSprache(), fehler);
+  const bool ok = UpdaterStarten(HilfeProgrammOrdner(), ProgrammPfad(), AktualoKonfigPfad(), AktFont(), AktBackColor(),
+                                 AktuelleSprache(), fehler, gAussenwege.ProgrammStarten);
   if (!ok)
     TextAnzeigen(ProgrammTitel,
                  SprachFormat("GeneralMessages", "UpdaterStartFailed", "Das Updateprogramm konnte nicht gestartet werden: %s",

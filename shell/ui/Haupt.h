@@ -17,6 +17,7 @@
 
 #include "foundation/InstanzKanal.h"
 #include "foundation/ui/BasisFenster.h"
+#include "shell/AktualoStartC.h"
 #include "shell/BasisUpdaterC.h"
 #include "shell/DateiBefehleC.h"
 #include "shell/EinstellungenC.h"
@@ -30,6 +31,24 @@ class TDaten;
 // Replaces the platform's file dialogs (tests): (saving?, folder, proposed name, chosen file) -> chosen.
 using TDateiDialogErsatz =
     std::function<bool(bool speichern, const std::string& ordner, const std::string& vorschlag, std::string& datei)>;
+
+// The ways out of the program that the main window's commands take, and the two places where it
+// waits for the user outside its own code (the schedule window, the popup menu). Tests replace them
+// so that nothing opens, starts or blocks for real; an empty member keeps the program's own way.
+struct TAussenwege {
+  // Folder of "History.txt" and of the updater; empty = the running program's folder.
+  std::string ProgrammOrdner;
+  // Opens an address (web page, "mailto:") with its associated program.
+  std::function<bool(const std::string& adresse)> AdresseOeffnen;
+  // Opens a text file in the text editor.
+  std::function<bool(const std::string& datei)> TextdateiOeffnen;
+  // Starts a program without waiting (the updater).
+  TProgrammStarter ProgrammStarten;
+  // Shows the schedule window: start page and the command that saves at once.
+  std::function<void(int startSeite, const std::function<void()>& sofortSpeichern)> SpielplanFenster;
+  // Shows the popup menu of the edits and the logo; returns the chosen item's id (0 = none).
+  std::function<int(wxMenu& menue)> PopupMenue;
+};
 
 class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
  public:
@@ -64,6 +83,8 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   static void IniPfadSetzen(const std::string& pfad);
   static std::string AktIniPfad();
   static void DateiDialogErsatzSetzen(TDateiDialogErsatz ersatz);
+  static void AussenwegeSetzen(TAussenwege wege);
+  wxWindow* Logo() const { return FLogoImage; }
 
   // IDateiBefehleFenster
   bool SplashSichtbar() const override;
@@ -153,6 +174,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   bool FUpdateHinweisErledigt = false;
   bool FIsClosing = false;
   bool FSchliessenAngefragt = false;
+  bool FHilfeKurztasteAus = false;  // the schedule window is open: Ctrl+F1 belongs to it
   wxWindow* FMerkActiveControl = nullptr;
   wxString FStatus;
 };

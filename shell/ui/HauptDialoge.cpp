@@ -15,7 +15,7 @@ void NochNichtVorhanden() {
 }
 }  // namespace
 
-void SpielplanFensterZeigen(wxWindow*, TDaten&, int) { NochNichtVorhanden(); }
+void SpielplanFensterZeigen(wxWindow*, TDaten&, int, const std::function<void()>&) { NochNichtVorhanden(); }
 
 bool SchriftDialogZeigen(wxWindow* besitzer, TSchrift& schrift, uint32_t& hintergrund) {
   TBackFontDlgTexts texte;

@@ -5,12 +5,15 @@
 #include <wx/window.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "foundation/Schrift.h"
 
 class TDaten;
 
-// The schedule window on a copy of the schedule, starting on the given page (0, 3 or 4).
-void SpielplanFensterZeigen(wxWindow* besitzer, TDaten& turnier, int startSeite);
+// The schedule window on a copy of the schedule, starting on the given page (0, 3 or 4);
+// sofortSpeichern saves the tournament at once when the window asks for it.
+void SpielplanFensterZeigen(wxWindow* besitzer, TDaten& turnier, int startSeite,
+                            const std::function<void()>& sofortSpeichern = {});
 // The font and colour dialog; true on OK with the chosen values.
 bool SchriftDialogZeigen(wxWindow* besitzer, TSchrift& schrift, uint32_t& hintergrund);

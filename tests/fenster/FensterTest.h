@@ -13,7 +13,8 @@ void Warten(int ms = 50);
 bool WartenBis(const std::function<bool()>& bedingung, int maxMs = 3000);
 
 // Sends a real key press (X test extension) to the window that has the input focus. Letters are
-// given as upper-case key codes ('A'); with wxMOD_SHIFT they type the capital.
+// given as upper-case key codes ('A'); with wxMOD_SHIFT they type the capital. Latin-1 letters
+// (0xD6 for Ö, 0xC4 for Ä) work too: the harness gives them a key of their own first.
 void Taste(int keyCode, int modifiers = wxMOD_NONE);
 // Types the text into the focused control.
 void Tippen(const std::string& text);

@@ -9,11 +9,15 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <deque>
+#include <vector>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -134,6 +138,35 @@ void Simulieren(const std::function<void(wxUIActionSimulator&)>& schritt) {
   }
 }
 
+// The test X server's keyboard has no keys for the Latin-1 letters beyond ASCII (ä, ö, ü, ...): such
+// a letter is put on a free key of the server's keyboard map first, lower and upper case, as a
+// German keyboard has it. Their key symbols are their character codes.
+void Latin1TasteBereitstellen(int code) {
+  static std::vector<int> bereit;
+  if (code < 0xC0 || code > 0xFF || code == 0xD7 || code == 0xF7) return;
+  const int klein = code <= 0xDE ? code + 0x20 : code;
+  if (std::find(bereit.begin(), bereit.end(), klein) != bereit.end()) return;
+  Display* d = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  if (!d) return;
+  bereit.push_back(klein);
+  if (XKeysymToKeycode(d, static_cast<KeySym>(klein)) != 0) return;
+  int min = 0, max = 0, proTaste = 0;
+  XDisplayKeycodes(d, &min, &max);
+  KeySym* karte = XGetKeyboardMapping(d, static_cast<KeyCode>(min), max - min + 1, &proTaste);
+  if (!karte) return;
+  for (int kc = max; kc >= min; --kc) {
+    bool frei = true;
+    for (int i = 0; i < proTaste; ++i) frei = frei && karte[(kc - min) * proTaste + i] == NoSymbol;
+    if (!frei) continue;
+    KeySym zeichen[2] = {static_cast<KeySym>(klein), static_cast<KeySym>(klein == 0xFF ? klein : klein - 0x20)};
+    XChangeKeyboardMapping(d, kc, 2, zeichen, 1);
+    XSync(d, False);
+    break;
+  }
+  XFree(karte);
+  Warten(100);  // the toolkit takes up the new keyboard map
+}
+
 void Taste(int keyCode, int modifiers) {
   // Modifier keys go down one by one with a round trip in between, as a hand would press them;
   // GTK misses mnemonics when modifier and key arrive in one burst.
@@ -144,6 +177,8 @@ void Taste(int keyCode, int modifiers) {
     }
   int code = keyCode;
   if (code >= 'A' && code <= 'Z') code = code - 'A' + 'a';
+  Latin1TasteBereitstellen(code);
+  if (code >= 0xC0 && code <= 0xDE && code != 0xD7) code += 0x20;
   Simulieren([code](wxUIActionSimulator& s) { s.Char(code); });
   for (auto it = std::rbegin(mods); it != std::rend(mods); ++it)
     if (modifiers & it->first) Simulieren([taste = it->second](wxUIActionSimulator& s) { s.KeyUp(taste); });

@@ -17,9 +17,13 @@
 #include "foundation/IniDatei.h"
 #include "foundation/ListViewBreitenC.h"
 #include "foundation/SpracheC.h"
+#include "foundation/TextdateiC.h"
+#include "foundation/ui/HilfeHaken.h"
 #include "model/DatenC.h"
 #include "shell/HilfeC.h"
+#include "shell/AktualoStartC.h"
 #include "shell/SicherungenC.h"
+#include "shell/ui/EinleitungDlg.h"
 #include "shell/ui/Haupt.h"
 #include "shell/ui/OrdvaneStart.h"
 #include "shell/ui/SicherungenDlg.h"
@@ -36,6 +40,13 @@ namespace fs = std::filesystem;
 
 namespace {
 const wxString kTitelEnde = " - Ordvane V1.0.0 (Beta 3)";
+
+// Records the help topics the windows open.
+class TMerkHilfe : public IHilfe {
+ public:
+  void Oeffnen(int thema) override { Themen.push_back(thema); }
+  std::vector<int> Themen;
+};
 
 std::string ProgrammDatei() {
   return (fs::read_symlink("/proc/self/exe").parent_path() / "Ordvane").string();
@@ -82,8 +93,63 @@ class Hauptfenster : public ::testing::Test {
       };
   }
 
+  // Help topics and the ways out of the program are recorded instead of opened.
+  TMerkHilfe Hilfe;
+  IHilfe* HilfeVorher = nullptr;
+  std::vector<std::string> Adressen, Textdateien;
+  struct TStart {
+    std::string Programm;
+    std::vector<std::string> Parameter;
+    std::string Ordner;
+  };
+  std::vector<TStart> Starts;
+  bool StartGelingt = true;
+  std::vector<int> SpielplanSeiten;
+  std::function<void(int, const std::function<void()>&)> ImSpielplanFenster;
+  struct TPopup {
+    wxString Text;
+    bool AktivS;
+  };
+  std::vector<TPopup> Popups;
+  int PopupWahl = 0;
+
+  std::string ProgOrdner() const { return Tmp.Datei("prog") + "/"; }
+
+  void AussenwegeAufzeichnen() {
+    fs::create_directories(ProgOrdner());
+    HilfeVorher = HilfeInstanz();
+    HilfeSetzen(&Hilfe);
+    TAussenwege w;
+    w.ProgrammOrdner = ProgOrdner();
+    w.AdresseOeffnen = [this](const std::string& a) { Adressen.push_back(a); return true; };
+    w.TextdateiOeffnen = [this](const std::string& d) { Textdateien.push_back(d); return true; };
+    w.ProgrammStarten = [this](const std::string& p, const std::vector<std::string>& par, const std::string& o) {
+      Starts.push_back({p, par, o});
+      return StartGelingt;
+    };
+    w.SpielplanFenster = [this](int seite, const std::function<void()>& sofortSpeichern) {
+      SpielplanSeiten.push_back(seite);
+      if (ImSpielplanFenster) ImSpielplanFenster(seite, sofortSpeichern);
+    };
+    w.PopupMenue = [this](wxMenu& m) {
+      wxMenuItem* item = m.FindItem(idPopupAendern);
+      Popups.push_back({item ? item->GetItemLabel() : wxString(), item && item->IsEnabled()});
+      return PopupWahl;
+    };
+    TForm1::AussenwegeSetzen(w);
+  }
+
+  // Opens a menu of the menu bar by its letter and chooses the item by its letter.
+  void Menue(int menue, int item) {
+    Taste(menue, wxMOD_ALT);
+    Warten(300);
+    Taste(item);
+  }
+
   void TearDown() override {
     TForm1::DateiDialogErsatzSetzen({});
+    TForm1::AussenwegeSetzen({});
+    if (HilfeInstanz() == &Hilfe) HilfeSetzen(HilfeVorher);
     if (Form) {
       TurnierDaten.SpeichernS = false;
       Form->Close(true);
@@ -556,4 +622,324 @@ TEST_F(Hauptfenster, SpracheWechselnUndKaputteSprachdatei) {
   for (wxMenuItem* item : menue->GetMenuItems())
     EXPECT_EQ(item->IsChecked(), item->GetItemLabelText() == "Deutsch") << item->GetItemLabelText();
   EXPECT_EQ(TIniDatei(Ini()).ReadString("Settings", "Language", ""), "en");  // not saved on failure
+}
+
+TEST_F(Hauptfenster, HilfemenueThemenAdressenAenderungenUndUpdater) {
+  Starten();
+  AussenwegeAufzeichnen();
+  Fokussieren(Form->Edit(1));
+
+  // Help topics: Ctrl+F1 and the items by their letters.
+  struct TThema {
+    int Menue;  // 0: the key alone
+    int Taste;
+    int Thema;
+  };
+  for (const TThema& f : {TThema{0, WXK_F1, 1}, TThema{'H', 'H', 1}, TThema{'H', 'K', 3}}) {
+    Hilfe.Themen.clear();
+    if (f.Menue)
+      Menue(f.Menue, f.Taste);
+    else
+      Taste(f.Taste, wxMOD_CONTROL);
+    EXPECT_TRUE(WartenBis([&] { return !Hilfe.Themen.empty(); })) << f.Taste;
+    EXPECT_EQ(Hilfe.Themen, std::vector<int>{f.Thema}) << f.Taste;
+  }
+
+  // Mail, homepage and donation open the addresses of the build settings.
+  struct TAdresse {
+    int Taste;
+    std::string Adresse;
+  };
+  for (const TAdresse& f : {TAdresse{'M', std::string("mailto:") + OV_SUPPORT_MAIL + "?subject=Ordvane%20V1.0.0%20%28Beta%203%29"},
+                            TAdresse{'P', OV_HOMEPAGE_URL}, TAdresse{'S', OV_SPENDEN_URL}}) {
+    Adressen.clear();
+    Menue('H', f.Taste);
+    EXPECT_TRUE(WartenBis([&] { return !Adressen.empty(); })) << f.Adresse;
+    EXPECT_EQ(Adressen, std::vector<std::string>{f.Adresse});
+  }
+
+  // Without "History.txt" and the updater beside the program, the changes item is disabled and the
+  // update item hidden when the menu opens.
+  wxMenuBar* leiste = Form->GetMenuBar();
+  Taste('H', wxMOD_ALT);
+  Warten(300);
+  EXPECT_FALSE(leiste->IsEnabled(idHilfeAenderungen));
+  EXPECT_EQ(leiste->FindItem(idHilfeUpdate), nullptr);
+  Taste(WXK_ESCAPE);
+  Warten(200);
+
+  // With both files: the changes open in the text editor, and the updater starts with the
+  // configuration file and the language while the window stays open.
+  Tmp.Schreiben("prog/History.txt", "1.0.0\r\n");
+  Tmp.Schreiben("prog/Aktualo", "");
+  Fokussieren(Form->Edit(1));
+  Menue('H', 0xC4);  // "&Änderungen..."
+  EXPECT_TRUE(WartenBis([&] { return !Textdateien.empty(); }));
+  EXPECT_EQ(Textdateien, std::vector<std::string>{ProgOrdner() + "History.txt"});
+  EXPECT_TRUE(leiste->IsEnabled(idHilfeAenderungen));
+
+  fs::remove(AktualoKonfigPfad());
+  Menue('H', 'A');
+  ASSERT_TRUE(WartenBis([&] { return Starts.size() == 1; }));
+  EXPECT_EQ(Starts[0].Programm, ProgOrdner() + "Aktualo");
+  EXPECT_EQ(Starts[0].Parameter, (std::vector<std::string>{"Ordvane.cfg", "/l:de"}));
+  EXPECT_EQ(Starts[0].Ordner, ProgOrdner());
+  EXPECT_TRUE(fs::exists(AktualoKonfigPfad()));
+  Warten(300);
+  EXPECT_TRUE(Form->IsShown());
+  EXPECT_TRUE(Meldungen->Anzeigen.empty());
+
+  // A start that fails is reported; the window stays open.
+  StartGelingt = false;
+  Menue('H', 'A');
+  ASSERT_TRUE(WartenBis([&] { return Meldungen->Anzeigen.size() == 1; }));
+  EXPECT_EQ(Meldungen->Anzeigen[0].rfind("Das Updateprogramm konnte nicht gestartet werden: ", 0), 0u)
+      << Meldungen->Anzeigen[0];
+  EXPECT_TRUE(Form->IsShown());
+}
+
+TEST_F(Hauptfenster, EinfuehrungUndSchriftSpeichernNurWasSichGeaendertHat) {
+  Starten();
+  struct TFall {
+    const char* Name;
+    int Menue;
+    int Item;
+    std::function<void(wxDialog*)> Handlung;
+    bool Gespeichert;
+  };
+  auto einleitung = [](bool umschalten) {
+    return [umschalten](wxDialog* d) {
+      auto* e = dynamic_cast<TEinleitungDialogForm*>(d);
+      ASSERT_NE(e, nullptr);
+      EXPECT_FALSE(e->AnzeigenS());  // the settings say: not at start
+      if (umschalten) Taste('E', wxMOD_ALT);
+      Taste(WXK_ESCAPE);
+    };
+  };
+  auto schrift = [](int ergebnis) {
+    return [ergebnis](wxDialog* d) {
+      ASSERT_NE(dynamic_cast<TBackFontDlg*>(d), nullptr);
+      d->EndModal(ergebnis);
+    };
+  };
+  const TFall faelle[] = {
+      {"Einführung unverändert", 'H', 'E', einleitung(false), false},
+      {"Einführung umgeschaltet", 'H', 'E', einleitung(true), true},
+      {"Schrift abgebrochen", 'A', 'S', schrift(wxID_CANCEL), false},
+      {"Schrift OK", 'A', 'S', schrift(wxID_OK), true},
+  };
+  for (const TFall& f : faelle) {
+    fs::remove(Ini());
+    const int vorher = ModalDialogeGeoeffnet();
+    bool fertig = false;
+    BeimNaechstenDialog([&](wxDialog* d) {
+      f.Handlung(d);
+      fertig = true;
+    });
+    Fokussieren(Form->Edit(1));
+    Menue(f.Menue, f.Item);
+    EXPECT_TRUE(WartenBis([&] { return fertig && ModalDialogeGeoeffnet() == vorher + 1; })) << f.Name;
+    Warten(300);
+    EXPECT_EQ(fs::exists(Ini()), f.Gespeichert) << f.Name;
+  }
+  EXPECT_TRUE(TIniDatei(Ini()).ReadBool("Settings", "ShowIntroduction", false));
+  EXPECT_EQ(wxWindow::FindFocus(), Form->Edit(1));  // the focus came back from the font dialog
+}
+
+TEST_F(Hauptfenster, SpielplanRanglisteUndTorschuetzenMitUndOhneSpiele) {
+  Starten();
+  AussenwegeAufzeichnen();
+  const std::string datei = Turnierdatei("Plan.ovq", "Plan");
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(datei));
+
+  struct TWeg {
+    int Edit;
+    int Taste;
+    int Mods;
+    int Seite;  // start page of the schedule window; -1: it does not open
+  };
+  auto pruefen = [&](std::initializer_list<TWeg> wege, const char* wann) {
+    for (const TWeg& w : wege) {
+      SpielplanSeiten.clear();
+      ASSERT_TRUE(Fokussieren(Form->Edit(w.Edit)));
+      Taste(w.Taste, w.Mods);
+      if (w.Seite < 0) {
+        Warten(300);
+        EXPECT_TRUE(SpielplanSeiten.empty()) << wann << " " << w.Taste << " " << w.Mods;
+      } else {
+        EXPECT_TRUE(WartenBis([&] { return !SpielplanSeiten.empty(); })) << wann << " " << w.Taste << " " << w.Mods;
+        EXPECT_EQ(SpielplanSeiten, std::vector<int>{w.Seite}) << wann << " " << w.Taste << " " << w.Mods;
+      }
+    }
+  };
+  pruefen({{1, 'P', wxMOD_CONTROL, 0}, {1, 'P', wxMOD_ALT, 0}, {6, WXK_RETURN, wxMOD_NONE, 0},
+           {1, 'R', wxMOD_CONTROL, -1}, {1, 'R', wxMOD_ALT, -1}, {1, 'T', wxMOD_CONTROL, -1}, {1, 'T', wxMOD_ALT, -1}},
+          "ohne Spiele");
+
+  TurnierDaten.Spielplan.Add(TurnierDaten.Spielplan.NewSpielRec(1, 2, 1));
+  Form->UpdateAlles();
+  ASSERT_TRUE(WartenBis([this] { return Form->Knopf(7)->IsEnabled() && Form->Knopf(8)->IsEnabled(); }));
+  EXPECT_EQ(Form->Edit(6)->GetValue(), "Vorhanden");
+  pruefen({{1, 'R', wxMOD_CONTROL, 3}, {1, 'R', wxMOD_ALT, 3}, {1, 'T', wxMOD_CONTROL, 4}, {1, 'T', wxMOD_ALT, 4},
+           {6, WXK_RETURN, wxMOD_NONE, 0}},
+          "mit Spielen");
+
+  // While the window is open the Help item gives Ctrl+F1 up; the window may save at once.
+  wxMenuItem* hilfe = Form->GetMenuBar()->FindItem(idHilfeHilfe);
+  ASSERT_NE(hilfe, nullptr);
+  bool mitKurztaste = true;
+  ImSpielplanFenster = [&](int, const std::function<void()>& sofortSpeichern) {
+    mitKurztaste = hilfe->GetItemLabel().Contains("\t");
+    TurnierDaten.Zeit = "sofort";
+    TurnierDaten.SpeichernS = true;
+    sofortSpeichern();
+  };
+  Fokussieren(Form->Edit(1));
+  Taste('P', wxMOD_CONTROL);
+  ASSERT_TRUE(WartenBis([&] { return !SpielplanSeiten.empty(); }));
+  EXPECT_FALSE(mitKurztaste);
+  EXPECT_FALSE(TurnierDaten.SpeichernS);
+  TDaten pruef;
+  ASSERT_TRUE(pruef.LoadFromFile(datei, false));
+  EXPECT_EQ(pruef.Zeit, "sofort");
+  EXPECT_TRUE(hilfe->GetItemLabel().Contains("\t"));
+  Hilfe.Themen.clear();
+  Taste(WXK_F1, wxMOD_CONTROL);
+  EXPECT_TRUE(WartenBis([&] { return Hilfe.Themen == std::vector<int>{1}; }));
+}
+
+TEST_F(Hauptfenster, PopupMenueDerEditsUndDesLogos) {
+  Starten();
+  AussenwegeAufzeichnen();
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(Turnierdatei("Popup.ovq", "Popup")));
+
+  struct TFall {
+    int Edit;  // 0: the logo, while the focus is in the teams edit
+    int Wahl;  // the item chosen; 0: the menu is closed without a choice
+    const char* Erwartet;
+  };
+  const TFall faelle[] = {
+      {1, idPopupAendern, "Turnier Popup"}, {3, idPopupAendern, "Turnier Popup"}, {4, idPopupAendern, "Hallen"},
+      {5, idPopupAendern, "Mannschaften"},  {6, idPopupAendern, "Spielplan 0"},   {0, idPopupAendern, "Turnier Popup"},
+      {5, 0, ""},
+  };
+  for (const TFall& f : faelle) {
+    Popups.clear();
+    SpielplanSeiten.clear();
+    PopupWahl = f.Wahl;
+    const std::string erwartet = f.Erwartet;
+    std::string gezeigt;
+    if (erwartet != "" && erwartet != "Spielplan 0")
+      BeimNaechstenDialog([&](wxDialog* d) {
+        if (auto* neu = dynamic_cast<TNeuForm*>(d)) gezeigt = "Turnier " + neu->Name();
+        if (dynamic_cast<THallenForm*>(d)) gezeigt = "Hallen";
+        if (dynamic_cast<TMannschaftenForm*>(d)) gezeigt = "Mannschaften";
+        d->EndModal(wxID_CANCEL);
+      });
+    const int dialoge = ModalDialogeGeoeffnet();
+    if (f.Edit > 0) {
+      ASSERT_TRUE(Fokussieren(Form->Edit(f.Edit)));
+      Taste(WXK_F10, wxMOD_SHIFT);
+    } else {
+      ASSERT_TRUE(Fokussieren(Form->Edit(5)));
+      wxContextMenuEvent ev(wxEVT_CONTEXT_MENU, Form->Logo()->GetId(), wxDefaultPosition);
+      ev.SetEventObject(Form->Logo());
+      Form->Logo()->GetEventHandler()->ProcessEvent(ev);
+    }
+    ASSERT_TRUE(WartenBis([&] { return Popups.size() == 1; })) << f.Edit;
+    EXPECT_EQ(Popups[0].Text, wxString::FromUTF8("&Ändern..."));
+    EXPECT_TRUE(Popups[0].AktivS);
+    if (erwartet == "Spielplan 0") {
+      EXPECT_TRUE(WartenBis([&] { return SpielplanSeiten == std::vector<int>{0}; })) << f.Edit;
+    } else if (!erwartet.empty()) {
+      EXPECT_TRUE(WartenBis([&] { return gezeigt == erwartet; })) << f.Edit << " " << gezeigt;
+    } else {
+      Warten(300);
+      EXPECT_EQ(ModalDialogeGeoeffnet(), dialoge);
+      EXPECT_TRUE(SpielplanSeiten.empty());
+    }
+  }
+  EXPECT_FALSE(TurnierDaten.SpeichernS);
+}
+
+TEST_F(Hauptfenster, KnoepfeBeschriftungenUndLetzteDateienPerTaste) {
+  Starten();
+  const std::string a = Turnierdatei("A.ovq", "A");
+  const std::string b = Turnierdatei("B.ovq", "B");
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(a));
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(b));  // recent files: 1 B, 2 A
+
+  // The labels' letters focus their edits.
+  for (const auto& [taste, edit] : {std::pair{'U', 1}, std::pair{'Z', 2}, std::pair{'V', 3}}) {
+    ASSERT_TRUE(Fokussieren(Form->Edit(6)));
+    Taste(taste, wxMOD_ALT);
+    EXPECT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == Form->Edit(edit); })) << static_cast<char>(taste);
+  }
+
+  // New (button 1): the open tournament is closed first, then the empty tournament information
+  // shows; cancelled, no tournament is open.
+  std::string neu = "-";
+  BeimNaechstenDialog([&](wxDialog* d) {
+    if (auto* n = dynamic_cast<TNeuForm*>(d)) neu = n->Name();
+    d->EndModal(wxID_CANCEL);
+  });
+  Fokussieren(Form->Edit(1));
+  Taste('N', wxMOD_ALT);
+  EXPECT_TRUE(WartenBis([&] { return neu == ""; }));
+  EXPECT_EQ(TurnierDaten.Name, "");
+  EXPECT_EQ(Form->GetTitle(), "KeinName" + kTitelEnde);
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(b));
+
+  // Save (button 3): the open file takes the change.
+  TurnierDaten.Zeit = "Juni";
+  TurnierDaten.SpeichernS = true;
+  ASSERT_TRUE(WartenBis([this] { return Form->Knopf(3)->IsEnabled(); }));
+  Fokussieren(Form->Edit(1));
+  Taste('S', wxMOD_ALT);
+  ASSERT_TRUE(WartenBis([] { return !TurnierDaten.SpeichernS; }));
+  TDaten pruef;
+  ASSERT_TRUE(pruef.LoadFromFile(b, false));
+  EXPECT_EQ(pruef.Zeit, "Juni");
+
+  // Open (button 2): the open dialog in the file's folder.
+  std::vector<std::pair<bool, std::string>> dialoge;
+  TForm1::DateiDialogErsatzSetzen([&](bool speichern, const std::string& ordner, const std::string&, std::string&) {
+    dialoge.emplace_back(speichern, ordner);
+    return false;
+  });
+  Fokussieren(Form->Edit(1));
+  Taste(0xD6, wxMOD_ALT);  // "&Öffnen"
+  EXPECT_TRUE(WartenBis([&] { return dialoge.size() == 1; }));
+  ASSERT_EQ(dialoge.size(), 1u);
+  EXPECT_FALSE(dialoge[0].first);
+  EXPECT_EQ(dialoge[0].second, Tmp.Pfad().string() + "/");
+
+  // A recent-files item opens its file and puts the focus into the name.
+  Fokussieren(Form->Edit(5));
+  Menue('D', '2');
+  EXPECT_TRUE(WartenBis([] { return TurnierDaten.Name == "A"; }));
+  EXPECT_TRUE(WartenBis([this] { return wxWindow::FindFocus() == Form->Edit(1); }));
+  EXPECT_EQ(Form->GetTitle(), "A.ovq" + kTitelEnde);
+}
+
+TEST_F(Hauptfenster, UpdatepruefungJederModus) {
+  Starten();
+  struct TModus {
+    int Taste;
+    TUpdateCheckMode Modus;
+  };
+  for (const TModus& m : {TModus{'J', ucmEveryStart}, TModus{'T', ucmDaily}, TModus{'W', ucmWeekly},
+                          TModus{'K', ucmManualOnly}}) {
+    Fokussieren(Form->Edit(1));
+    Taste('E', wxMOD_ALT);
+    Warten(300);
+    Taste('U');
+    Warten(300);
+    Taste(m.Taste);
+    EXPECT_TRUE(WartenBis([&] { return Form->Updater()->CheckMode() == m.Modus; })) << static_cast<char>(m.Taste);
+    EXPECT_EQ(TIniDatei(Ini()).ReadInteger("Updater", "CheckMode", -1), static_cast<int>(m.Modus));
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Form->GetMenuBar()->IsChecked(idEinstUpdate0 + i), i == static_cast<int>(m.Modus))
+          << static_cast<char>(m.Taste) << " " << i;
+  }
 }
