@@ -876,6 +876,18 @@ TEST_F(Hauptfenster, KnoepfeBeschriftungenUndLetzteDateienPerTaste) {
     EXPECT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == Form->Edit(edit); })) << static_cast<char>(taste);
   }
 
+  // Enter in the name and the organiser edit: the tournament information with the current name.
+  for (int edit : {1, 3}) {
+    std::string name;
+    BeimNaechstenDialog([&](wxDialog* d) {
+      if (auto* n = dynamic_cast<TNeuForm*>(d)) name = n->Name();
+      d->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(Fokussieren(Form->Edit(edit)));
+    Taste(WXK_RETURN);
+    EXPECT_TRUE(WartenBis([&] { return name == "B"; })) << edit;
+  }
+
   // New (button 1): the open tournament is closed first, then the empty tournament information
   // shows; cancelled, no tournament is open.
   std::string neu = "-";
