@@ -76,12 +76,19 @@ TEST(MannschaftenForm, SechsunddreissigTeamsMitSpielernUndGrenzen) {
     EXPECT_FALSE(fenster.SpielerHinzufuegenButton()->IsEnabled());
     Taste('V', wxMOD_ALT);  // clubs off
     EXPECT_FALSE(fenster.Mannschaften.VereinS);
-    for (int i = 1; i <= 18; ++i) TeamEingeben(&fenster, "H" + Zwei(i), false);
+    // each team gets a player as soon as it is added (the new team is the current row)
+    for (int i = 1; i <= 18; ++i) {
+      TeamEingeben(&fenster, "H" + Zwei(i), false);
+      SpielerEingeben(&fenster, "Sp", "H" + Zwei(i), std::to_string(i));
+    }
     EXPECT_EQ(fenster.Mannschaften.Count(), 18);
     TeamEingeben(&fenster, "H19", false, true);
     ASSERT_EQ(meldungen.Meldungen.size(), 1u);
     EXPECT_EQ(meldungen.Meldungen[0].Text, "Für Herren sind höchstens 18 Mannschaften zulässig!");
-    for (int i = 1; i <= 18; ++i) TeamEingeben(&fenster, "D" + Zwei(i), true);
+    for (int i = 1; i <= 18; ++i) {
+      TeamEingeben(&fenster, "D" + Zwei(i), true);
+      if (i < 18) SpielerEingeben(&fenster, "Sp", "D" + Zwei(i), std::to_string(i));
+    }
     EXPECT_EQ(fenster.Mannschaften.Count(), 36);
     // the 37th is refused before the dialog opens
     const int dialoge = ModalDialogeGeoeffnet();
@@ -143,6 +150,14 @@ TEST(MannschaftenForm, SechsunddreissigTeamsMitSpielernUndGrenzen) {
   ASSERT_EQ(neu.Spieler.size(), 6u);
   EXPECT_EQ(neu.Spieler[0].Nachname, "Auer");
   EXPECT_EQ(neu.Spieler[0].Nummer, "A1");
+  // every other team kept the one player entered with it
+  for (int i = 0; i < m.Count(); ++i) {
+    const TMannschaftRec& t = m.Get(i);
+    if (t.Id == 35) continue;
+    SCOPED_TRACE(t.Name);
+    ASSERT_EQ(t.Spieler.size(), 1u);
+    EXPECT_EQ(t.Spieler[0].Nachname, t.Name);
+  }
 }
 
 TEST(MannschaftenForm, AlleSpaltenBeiderListenZentriert) {
