@@ -30,6 +30,19 @@ std::string GetTempDirectory();
 std::string GetProgramFilesDir();
 bool IsWindows64Bit();
 
+// Values under a key of the Windows registry. There is no registry on other systems: there every
+// read and write fails, so callers behave as for a key that cannot be opened.
+enum class TRegistryWurzel { CurrentUser, LocalMachine };
+// False when the key or the value is missing or the value has another type.
+bool RegistryZahlLesen(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name, uint32_t& wert);
+bool RegistryTextLesen(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name,
+                       std::string& wert);
+// The key is created when missing; false when it cannot be opened or the value not written.
+bool RegistryZahlSchreiben(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name,
+                           uint32_t wert);
+bool RegistryTextSchreiben(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name,
+                           const std::string& wert);
+
 // Text in double quotes (inner quotes doubled) when it contains a blank, else unchanged.
 std::string QuoteIfBlank(const std::string& text);
 

@@ -137,6 +137,13 @@ std::string GetTempDirectory() {
 std::string GetProgramFilesDir() { return {}; }
 bool IsWindows64Bit() { return false; }
 
+bool RegistryZahlLesen(TRegistryWurzel, const std::string&, const std::string&, uint32_t&) { return false; }
+bool RegistryTextLesen(TRegistryWurzel, const std::string&, const std::string&, std::string&) { return false; }
+bool RegistryZahlSchreiben(TRegistryWurzel, const std::string&, const std::string&, uint32_t) { return false; }
+bool RegistryTextSchreiben(TRegistryWurzel, const std::string&, const std::string&, const std::string&) {
+  return false;
+}
+
 bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const std::string& programm,
                          const std::vector<std::string>& parameter, const std::string& ordner, bool versteckt,
                          uint32_t timeoutMs, const std::function<void()>& warten) {

@@ -8,9 +8,11 @@
 #include <shlobj.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "foundation/Plattform.h"
 #include "foundation/Utf8.h"
@@ -157,6 +159,77 @@ std::string GetProgramFilesDir() {
   RegCloseKey(key);
   if (r != ERROR_SUCCESS) return {};
   return MitTrenner(U(puffer));
+}
+
+namespace {
+
+HKEY Wurzel(TRegistryWurzel w) { return w == TRegistryWurzel::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
+
+// A registry value of the given type, at most 64 KiB.
+bool RegistryLesen(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name, DWORD typ,
+                   std::vector<BYTE>& daten) {
+  HKEY key;
+  if (RegOpenKeyExW(Wurzel(wurzel), W(schluessel).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+  const std::wstring wert = W(name);
+  DWORD gefunden = 0, groesse = 0;
+  bool ok = RegQueryValueExW(key, wert.c_str(), nullptr, &gefunden, nullptr, &groesse) == ERROR_SUCCESS &&
+            gefunden == typ && groesse <= 65536;
+  if (ok) {
+    daten.assign(groesse, 0);
+    ok = RegQueryValueExW(key, wert.c_str(), nullptr, &gefunden, daten.data(), &groesse) == ERROR_SUCCESS &&
+         gefunden == typ && groesse <= daten.size();
+    daten.resize(groesse);
+  }
+  RegCloseKey(key);
+  return ok;
+}
+
+bool RegistrySchreiben(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name, DWORD typ,
+                       const BYTE* daten, DWORD groesse) {
+  HKEY key;
+  if (RegCreateKeyExW(Wurzel(wurzel), W(schluessel).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return false;
+  const bool ok = RegSetValueExW(key, W(name).c_str(), 0, typ, daten, groesse) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return ok;
+}
+
+}  // namespace
+
+bool RegistryZahlLesen(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name, uint32_t& wert) {
+  std::vector<BYTE> daten;
+  if (!RegistryLesen(wurzel, schluessel, name, REG_DWORD, daten) || daten.size() != sizeof(DWORD)) return false;
+  DWORD d;
+  std::memcpy(&d, daten.data(), sizeof d);
+  wert = d;
+  return true;
+}
+
+bool RegistryTextLesen(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name,
+                       std::string& wert) {
+  std::vector<BYTE> daten;
+  if (!RegistryLesen(wurzel, schluessel, name, REG_SZ, daten)) return false;
+  std::wstring text(daten.size() / sizeof(wchar_t), L'\0');
+  std::memcpy(text.data(), daten.data(), text.size() * sizeof(wchar_t));
+  // A stored string need not end in a zero; one that does loses it here.
+  const std::size_t null = text.find(L'\0');
+  if (null != std::wstring::npos) text.resize(null);
+  wert = U(text);
+  return true;
+}
+
+bool RegistryZahlSchreiben(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name,
+                           uint32_t wert) {
+  const DWORD d = wert;
+  return RegistrySchreiben(wurzel, schluessel, name, REG_DWORD, reinterpret_cast<const BYTE*>(&d), sizeof d);
+}
+
+bool RegistryTextSchreiben(TRegistryWurzel wurzel, const std::string& schluessel, const std::string& name,
+                           const std::string& wert) {
+  const std::wstring text = W(wert);
+  return RegistrySchreiben(wurzel, schluessel, name, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                           static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
 bool StartProgramAndWait(const std::string& dateiName, int& resultCode, const std::string& programm,

@@ -92,15 +92,38 @@ TUpdater::TUpdater(const std::string& updaterFolder, const std::string& versionF
 TUpdater::~TUpdater() { Shutdown(); }
 
 void TUpdater::UseIniStorage(const std::string& dateiname) {
+  FStorageKind = uskIni;
   FStorage = dateiname;
+  FStorageRoot = TRegistryWurzel::CurrentUser;
   LoadSettings();
 }
 
-void TUpdater::ClearStorage() { FStorage.clear(); }
+void TUpdater::UseRegistryStorage(const std::string& schluessel, TRegistryWurzel wurzel) {
+  FStorageKind = uskRegistry;
+  FStorage = schluessel;
+  FStorageRoot = wurzel;
+  LoadSettings();
+}
+
+void TUpdater::ClearStorage() {
+  FStorageKind = uskNone;
+  FStorage.clear();
+  FStorageRoot = TRegistryWurzel::CurrentUser;
+}
 
 void TUpdater::LoadSettings() {
-  if (FStorage.empty()) return;
+  if (FStorageKind == uskNone || FStorage.empty()) return;
   try {
+    if (FStorageKind == uskRegistry) {
+      uint32_t mode = 0;
+      const bool modeS = RegistryZahlLesen(FStorageRoot, FStorage, "UpdaterCheckMode", mode);
+      std::string zeit;
+      const bool zeitS = RegistryTextLesen(FStorageRoot, FStorage, "UpdaterLastSuccessfulCheck", zeit);
+      std::lock_guard<std::mutex> lock(FLock);
+      if (modeS && mode <= ucmManualOnly) FCheckMode = static_cast<TUpdateCheckMode>(mode);
+      if (zeitS) FLastSuccessfulCheck = ZeitText14Lesen(zeit);
+      return;
+    }
     std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
     const TIniDatei ini(FStorage);
     std::lock_guard<std::mutex> lock(FLock);
@@ -112,8 +135,20 @@ void TUpdater::LoadSettings() {
 }
 
 void TUpdater::SaveSettings() {
-  if (FStorage.empty()) return;
+  if (FStorageKind == uskNone || FStorage.empty()) return;
   try {
+    if (FStorageKind == uskRegistry) {
+      uint32_t mode;
+      std::string zeit;
+      {
+        std::lock_guard<std::mutex> lock(FLock);
+        mode = FCheckMode;
+        zeit = ZeitText14(FLastSuccessfulCheck);
+      }
+      RegistryZahlSchreiben(FStorageRoot, FStorage, "UpdaterCheckMode", mode);
+      RegistryTextSchreiben(FStorageRoot, FStorage, "UpdaterLastSuccessfulCheck", zeit);
+      return;
+    }
     // The settings lock makes this read-modify-write safe against the window's own writes.
     std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
     TIniDatei ini;

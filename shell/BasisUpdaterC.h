@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "foundation/Plattform.h"
 #include "shell/HtmlHelper.h"
 
 class TVersion {
@@ -38,6 +39,7 @@ std::string UpdateBasisUrl();
 
 enum TUpdateType { utNone, utError, utDowngrade, utUpgrade };
 enum TUpdateCheckMode { ucmEveryStart, ucmDaily, ucmWeekly, ucmManualOnly };
+enum TUpdateStorageKind { uskNone, uskIni, uskRegistry };
 
 class TUpdater {
  public:
@@ -50,7 +52,11 @@ class TUpdater {
 
   // Stores the two settings in section Updater of the settings file and loads them.
   void UseIniStorage(const std::string& dateiname);
+  // Stores them as the values UpdaterCheckMode and UpdaterLastSuccessfulCheck under a registry key
+  // (Windows only; elsewhere the key never opens) and loads them.
+  void UseRegistryStorage(const std::string& schluessel, TRegistryWurzel wurzel = TRegistryWurzel::CurrentUser);
   void ClearStorage();
+  TUpdateStorageKind StorageKind() const { return FStorageKind; }
   void LoadSettings();
   void SaveSettings();
 
@@ -96,6 +102,8 @@ class TUpdater {
   std::thread FThread;
   std::mutex FEndeLock;
   std::condition_variable FEnde;
-  std::string FStorage;  // settings file; empty = none
+  TUpdateStorageKind FStorageKind = uskNone;
+  std::string FStorage;  // settings file or registry key; empty = none
+  TRegistryWurzel FStorageRoot = TRegistryWurzel::CurrentUser;
   THttpOptionen FHttp;
 };

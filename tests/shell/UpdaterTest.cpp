@@ -72,6 +72,20 @@ TEST(Updater, FaelligkeitNachModusUndGespeicherteZeit) {
   const TIniDatei gelesen(ini);
   EXPECT_EQ(gelesen.ReadInteger("Updater", "CheckMode", -1), 2);
   EXPECT_EQ(gelesen.ReadString("Andere", "X", ""), "1");
+
+  // Registry storage: there is no registry here, so nothing is read and nothing is written, not
+  // even to the settings file used before; clearing the storage stops all saving.
+  const std::string vorher = tmp.Lesen(ini);
+  u.UseRegistryStorage("Software\\Ordvane");
+  EXPECT_EQ(u.StorageKind(), uskRegistry);
+  EXPECT_EQ(u.CheckMode(), ucmWeekly);
+  u.SetCheckMode(ucmManualOnly);
+  EXPECT_EQ(u.CheckMode(), ucmManualOnly);
+  EXPECT_EQ(tmp.Lesen(ini), vorher);
+  u.ClearStorage();
+  EXPECT_EQ(u.StorageKind(), uskNone);
+  u.SetCheckMode(ucmDaily);
+  EXPECT_EQ(tmp.Lesen(ini), vorher);
 }
 
 namespace {
