@@ -243,11 +243,17 @@ void TUpdater::Pruefen() {
     if (erfolgreich) FLastSuccessfulCheck = jetzt;
   }
   if (erfolgreich) SaveSettings();
+  if (FNotify && !FStopRequested.load()) FNotify();
   {
     std::lock_guard<std::mutex> lock(FEndeLock);
     FChecking.store(false);
   }
   FEnde.notify_all();
+}
+
+void TUpdater::ConfigureNotification(std::function<void()> benachrichtigung) {
+  WaitFor();  // never replaced while a check may call it
+  FNotify = std::move(benachrichtigung);
 }
 
 void TUpdater::WaitFor() {

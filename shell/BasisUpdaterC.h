@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -60,6 +61,10 @@ class TUpdater {
   void LoadSettings();
   void SaveSettings();
 
+  // Called on the worker thread at the end of every check that was not cancelled (the window posts
+  // itself the result from there); empty = none.
+  void ConfigureNotification(std::function<void()> benachrichtigung);
+
   bool IsUpdateCheckDue() const;
   void CheckForUpdatesAtStartup();
   // Starts a check on a worker thread unless one is running or the checker is shutting down.
@@ -106,4 +111,5 @@ class TUpdater {
   std::string FStorage;  // settings file or registry key; empty = none
   TRegistryWurzel FStorageRoot = TRegistryWurzel::CurrentUser;
   THttpOptionen FHttp;
+  std::function<void()> FNotify;
 };

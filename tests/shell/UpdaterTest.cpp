@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,8 @@ TEST_F(HttpsServer, UnsichereOderFalscheAntwortenGebenKeinUpdate) {
   };
   for (const auto& f : faelle) {
     TUpdater u("Ordvane", "", ucmEveryStart, f[0]);
+    std::atomic<int> gemeldet{0};
+    u.ConfigureNotification([&] { ++gemeldet; });
     u.UseIniStorage(pfad);
     u.HttpOptionen().CaDatei = (Tmp->Pfad() / f[1]).string();
     u.CheckForUpdates();
@@ -179,6 +182,7 @@ TEST_F(HttpsServer, UnsichereOderFalscheAntwortenGebenKeinUpdate) {
     EXPECT_FALSE(u.Checking());
     EXPECT_GT(u.LastCheck(), 0);
     EXPECT_EQ(TIniDatei(pfad).ReadString("Updater", "LastSuccessfulCheck", ""), "20200101000000");
+    EXPECT_EQ(gemeldet.load(), 1);  // a failed check is reported too
   }
 }
 
@@ -186,6 +190,8 @@ TEST_F(HttpsServer, StockenderServerEndetUndBeendenWartetNichtEwig) {
   EXPECT_EQ(Pruefen(Basis("stockt"), "ca.pem", 1500), utError);
   // Closing while a check hangs: Shutdown cancels the request instead of waiting for the server.
   auto* u = new TUpdater("Ordvane", "", ucmEveryStart, Basis("stockt"));
+  std::atomic<int> gemeldet{0};
+  u->ConfigureNotification([&] { ++gemeldet; });
   u->HttpOptionen().CaDatei = (Tmp->Pfad() / "ca.pem").string();
   u->CheckForUpdates();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -194,5 +200,6 @@ TEST_F(HttpsServer, StockenderServerEndetUndBeendenWartetNichtEwig) {
   EXPECT_FALSE(u->Checking());
   u->CheckForUpdates();  // no new check after shutdown
   EXPECT_FALSE(u->Checking());
+  EXPECT_EQ(gemeldet.load(), 0);  // a cancelled check is not reported
   delete u;
 }
