@@ -30,6 +30,15 @@ std::string GetTempDirectory();
 std::string GetProgramFilesDir();
 bool IsWindows64Bit();
 
+// Top-level windows of the desktop, on Windows. Elsewhere none is found or brought forward (the
+// program's own single instance has its own channel there).
+using TFensterHandle = std::uintptr_t;  // 0 = none
+// The first top-level window from the top whose caption (up to 260 characters) ends with text: the
+// first occurrence of text in the caption stands at its end. An empty caption never matches.
+TFensterHandle FensterMitTitelende(const std::string& text);
+// Brings a top-level window to the front, restoring it when minimised; true when it is in front.
+bool FensterNachVorne(TFensterHandle fenster);
+
 // Values under a key of the Windows registry. There is no registry on other systems: there every
 // read and write fails, so callers behave as for a key that cannot be opened.
 enum class TRegistryWurzel { CurrentUser, LocalMachine };

@@ -137,6 +137,9 @@ std::string GetTempDirectory() {
 std::string GetProgramFilesDir() { return {}; }
 bool IsWindows64Bit() { return false; }
 
+TFensterHandle FensterMitTitelende(const std::string&) { return 0; }
+bool FensterNachVorne(TFensterHandle) { return false; }
+
 bool RegistryZahlLesen(TRegistryWurzel, const std::string&, const std::string&, uint32_t&) { return false; }
 bool RegistryTextLesen(TRegistryWurzel, const std::string&, const std::string&, std::string&) { return false; }
 bool RegistryZahlSchreiben(TRegistryWurzel, const std::string&, const std::string&, uint32_t) { return false; }

@@ -68,11 +68,39 @@ std::wstring Befehlszeile(const std::vector<std::string>& teile) {
   return r;
 }
 
+struct TTitelSuche {
+  std::wstring Ende;
+  HWND Gefunden = nullptr;
+};
+
+BOOL CALLBACK TitelPruefen(HWND wnd, LPARAM daten) {
+  auto* s = reinterpret_cast<TTitelSuche*>(daten);
+  wchar_t titel[261];
+  const int n = GetWindowTextW(wnd, titel, 261);
+  if (n <= 0) return TRUE;
+  const std::wstring t(titel, static_cast<std::size_t>(n));
+  const auto pos = t.find(s->Ende);
+  if (pos == std::wstring::npos || pos != t.size() - s->Ende.size()) return TRUE;
+  s->Gefunden = wnd;
+  return FALSE;
+}
+
+}  // namespace
+
+TFensterHandle FensterMitTitelende(const std::string& text) {
+  TTitelSuche suche;
+  suche.Ende = W(text);
+  EnumWindows(&TitelPruefen, reinterpret_cast<LPARAM>(&suche));
+  return reinterpret_cast<TFensterHandle>(suche.Gefunden);
+}
+
 // Brings a top-level window to the front, restoring it when minimised; true when it is the
 // foreground window afterwards. Windows refuses the foreground to a program that does not hold it,
 // so the window's input is attached to the foreground thread first, and as a last resort the
 // foreground lock time-out is set to 0 for the call.
-bool FensterNachVorne(HWND wnd) {
+bool FensterNachVorne(TFensterHandle fenster) {
+  const HWND wnd = reinterpret_cast<HWND>(fenster);
+  if (!wnd) return false;
   if (IsIconic(wnd)) ShowWindow(wnd, SW_RESTORE);
   const HWND vorne = GetForegroundWindow();
   if (vorne == wnd) return true;
@@ -93,8 +121,6 @@ bool FensterNachVorne(HWND wnd) {
                         SPIF_SENDCHANGE);
   return GetForegroundWindow() == wnd;
 }
-
-}  // namespace
 
 char PfadTrenner() { return '\\'; }
 
@@ -314,7 +340,7 @@ bool OpenInTextEditor(const std::string& dateiName, bool warten, const std::func
   for (const std::wstring& titel : {name + L" - WordPad", name + L" - Editor", L"*" + name + L" - Editor"}) {
     const HWND offen = FindWindowW(nullptr, titel.c_str());
     if (!offen) continue;
-    FensterNachVorne(offen);
+    FensterNachVorne(reinterpret_cast<TFensterHandle>(offen));
     while (warten && FindWindowW(nullptr, titel.c_str())) {
       if (warteSchritt) warteSchritt();
       Sleep(10);
