@@ -22,7 +22,7 @@ wxArrayString Eintraege(int anzahl, std::string (*name)(int)) {
 }  // namespace
 
 THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
-    : TBasisDialog(eltern, Wx(Text("TitleAdd", "Halle %d hinzufügen")), 7,
+    : TSetupDialog(eltern, Wx(Text("TitleAdd", "Halle %d hinzufügen")), 7,
                    wxDEFAULT_DIALOG_STYLE),
       Halle(FLogik.Halle),
       HallenRef(FLogik.HallenRef) {
@@ -43,12 +43,7 @@ THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
   oben->Add(FName, 0, wxALIGN_TOP | wxRIGHT, 10);
   oben->Add(FVerwendet, 0, wxEXPAND | wxRIGHT, 10);
   oben->Add(FFinale, 0, wxEXPAND);
-  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FOk);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FAbbrechen);
-  knoepfe->AddStretchSpacer();
+  wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
   alles->Add(oben, 0, wxALL, 10);
   alles->Add(knoepfe, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
@@ -82,14 +77,7 @@ void THalleErstellenForm::SchalterEinrichten() {
   FVerwendet->SetMinSize(wxSize(-1, std::max(FVerwendet->GetBestSize().y, 4 * SetupEditHoehe(FName))));
   FFinale->SetMinSize(wxSize(std::max(FFinale->GetBestSize().x, FVerwendet->GetBestSize().x),
                              std::max(FFinale->GetBestSize().y, 5 * SetupEditHoehe(FName))));
-  GetSizer()->SetSizeHints(this);
-  Fit();
-  UeberHauptfensterZentrieren(this);
-}
-
-void THalleErstellenForm::SchriftartZuweisen() {
-  TBasisDialog::SchriftartZuweisen();
-  SchalterEinrichten();
+  SetupDialogEinpassen(this);
 }
 
 void THalleErstellenForm::SetDaten() {

@@ -6,10 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "foundation/ui/BasisFenster.h"
+#include "setup/ui/SetupDialog.h"
 #include "setup/HallenC.h"
 
-class THalleErstellenForm : public TBasisDialog {
+class THalleErstellenForm : public TSetupDialog {
  public:
   explicit THalleErstellenForm(wxWindow* eltern);
 
@@ -23,9 +23,7 @@ class THalleErstellenForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
-  void SchriftartZuweisen() override;
 
  private:
   THalleErstellenC FLogik;

@@ -28,7 +28,7 @@ TListenBefehle Befehle(THallenForm*, std::function<void()> hinzu, std::function<
 }  // namespace
 
 THallenForm::THallenForm(wxWindow* eltern)
-    : TBasisDialog(eltern, Wx(HallenText("FormCaption", "Hallen")), 6, wxDEFAULT_DIALOG_STYLE),
+    : TSetupDialog(eltern, Wx(HallenText("FormCaption", "Hallen")), 6, wxDEFAULT_DIALOG_STYLE),
       Hallen(FLogik.Hallen) {
   FListe = new TReportListe(this);
   const auto titel = THallenC::SpaltenTitel();
@@ -88,11 +88,6 @@ void THallenForm::SchalterEinrichten() {
   Fit();
   Spaltenbreiten();
   UeberHauptfensterZentrieren(this);
-}
-
-void THallenForm::SchriftartZuweisen() {
-  TBasisDialog::SchriftartZuweisen();
-  SchalterEinrichten();
 }
 
 void THallenForm::Spaltenbreiten() {

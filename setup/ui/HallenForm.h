@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "foundation/ui/BasisFenster.h"
+#include "setup/ui/SetupDialog.h"
 #include "foundation/ui/ReportListe.h"
 #include "setup/HallenC.h"
 
 class wxMenu;
 
-class THallenForm : public TBasisDialog {
+class THallenForm : public TSetupDialog {
  public:
   explicit THallenForm(wxWindow* eltern);
 
@@ -29,9 +29,7 @@ class THallenForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
-  void SchriftartZuweisen() override;
 
  private:
   THallenC FLogik;

@@ -34,7 +34,7 @@ wxArrayString GruppenEintraege() {
 }  // namespace
 
 TMannschaftErstellenForm::TMannschaftErstellenForm(wxWindow* eltern)
-    : TBasisDialog(eltern, Wx(Text("TitleAdd", "Mannschaft hinzufügen")), 9, wxDEFAULT_DIALOG_STYLE),
+    : TSetupDialog(eltern, Wx(Text("TitleAdd", "Mannschaft hinzufügen")), 9, wxDEFAULT_DIALOG_STYLE),
       Mannschaft(FLogik.Mannschaft),
       MannschaftenListe(FLogik.MannschaftenListe) {
   for (int i = 0; i < 3; ++i) {
@@ -66,12 +66,7 @@ TMannschaftErstellenForm::TMannschaftErstellenForm(wxWindow* eltern)
   raster->Add(FDamen, 0, wxTOP, 5);
   raster->AddSpacer(0);
   raster->Add(FGast, 0, wxTOP, 5);
-  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FOk);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FAbbrechen);
-  knoepfe->AddStretchSpacer();
+  wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
   alles->Add(raster, 1, wxEXPAND | wxALL, 10);
   alles->Add(FGruppe, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 10);
@@ -142,14 +137,7 @@ void TMannschaftErstellenForm::SchalterEinrichten() {
   }
   for (auto* c : {FDamen, FGast}) c->SetMinSize(wxSize(std::max(c->GetBestSize().x, box), c->GetBestSize().y));
   FGruppe->SetMinSize(wxSize(std::max(FGruppe->GetBestSize().x, 170), std::max(FGruppe->GetBestSize().y, 84)));
-  GetSizer()->SetSizeHints(this);
-  Fit();
-  UeberHauptfensterZentrieren(this);
-}
-
-void TMannschaftErstellenForm::SchriftartZuweisen() {
-  TBasisDialog::SchriftartZuweisen();
-  SchalterEinrichten();
+  SetupDialogEinpassen(this);
 }
 
 void TMannschaftErstellenForm::SetDaten() {

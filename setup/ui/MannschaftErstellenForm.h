@@ -15,10 +15,10 @@
 
 #include <vector>
 
-#include "foundation/ui/BasisFenster.h"
+#include "setup/ui/SetupDialog.h"
 #include "setup/MannschaftenC.h"
 
-class TMannschaftErstellenForm : public TBasisDialog {
+class TMannschaftErstellenForm : public TSetupDialog {
  public:
   explicit TMannschaftErstellenForm(wxWindow* eltern);
 
@@ -39,9 +39,7 @@ class TMannschaftErstellenForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
-  void SchriftartZuweisen() override;
 
  private:
   TMannschaftErstellenC FLogik;

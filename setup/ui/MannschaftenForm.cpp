@@ -40,7 +40,7 @@ int Breite(const std::string& text) { return TextBreite(SchriftZuWx(AktFont()), 
 }  // namespace
 
 TMannschaftenForm::TMannschaftenForm(wxWindow* eltern)
-    : TBasisDialog(eltern, Wx(TeamsText("FormCaption", "Mannschaften")), 8,
+    : TSetupDialog(eltern, Wx(TeamsText("FormCaption", "Mannschaften")), 8,
                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Mannschaften(FLogik.Mannschaften),
       FTimer(this) {
@@ -191,11 +191,6 @@ void TMannschaftenForm::SchalterEinrichten() {
   MannschaftenSpaltenbreiten();
   SpielerSpaltenbreiten();
   UeberHauptfensterZentrieren(this);
-}
-
-void TMannschaftenForm::SchriftartZuweisen() {
-  TBasisDialog::SchriftartZuweisen();
-  SchalterEinrichten();
 }
 
 void TMannschaftenForm::SetDaten() {

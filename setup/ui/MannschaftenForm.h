@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "foundation/ui/BasisFenster.h"
+#include "setup/ui/SetupDialog.h"
 #include "foundation/ui/ReportListe.h"
 #include "setup/MannschaftenC.h"
 
 class wxMenu;
 
-class TMannschaftenForm : public TBasisDialog {
+class TMannschaftenForm : public TSetupDialog {
  public:
   explicit TMannschaftenForm(wxWindow* eltern);
 
@@ -39,9 +39,7 @@ class TMannschaftenForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
-  void SchriftartZuweisen() override;
 
  private:
   TMannschaftenC FLogik;

@@ -28,7 +28,7 @@ bool LogoDekodierbar(const std::string& format, const TBytes& daten) {
 }  // namespace
 
 TNeuForm::TNeuForm(wxWindow* eltern)
-    : TBasisDialog(eltern, Wx(NeuText("FormCaption", "Turnierinformationen")), 5, wxDEFAULT_DIALOG_STYLE),
+    : TSetupDialog(eltern, Wx(NeuText("FormCaption", "Turnierinformationen")), 5, wxDEFAULT_DIALOG_STYLE),
       FFokusTimer(this) {
   for (int i = 0; i < 3; ++i) {
     FLabel[i] = new wxStaticText(this, wxID_ANY, Wx(Vorgaben[i]));
@@ -53,12 +53,7 @@ TNeuForm::TNeuForm(wxWindow* eltern)
   auto* logo = new wxBoxSizer(wxHORIZONTAL);
   logo->Add(FLogoPanel, 0, wxRIGHT, 10);
   logo->Add(logoKnoepfe);
-  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FOk);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FAbbrechen);
-  knoepfe->AddStretchSpacer();
+  wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
   alles->Add(edits, 0, wxEXPAND | wxALL, 10);
   alles->Add(logo, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);

@@ -12,10 +12,10 @@
 
 #include <functional>
 
-#include "foundation/ui/BasisFenster.h"
+#include "setup/ui/SetupDialog.h"
 #include "setup/NeuC.h"
 
-class TNeuForm : public TBasisDialog {
+class TNeuForm : public TSetupDialog {
  public:
   explicit TNeuForm(wxWindow* eltern);
 
@@ -40,7 +40,6 @@ class TNeuForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
   void SchriftartZuweisen() override;
 

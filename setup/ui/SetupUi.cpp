@@ -43,6 +43,22 @@ void UeberHauptfensterZentrieren(wxTopLevelWindow* fenster) {
   fenster->Move(links, oben);
 }
 
+void SetupDialogEinpassen(wxTopLevelWindow* fenster) {
+  fenster->GetSizer()->SetSizeHints(fenster);
+  fenster->Fit();
+  UeberHauptfensterZentrieren(fenster);
+}
+
+wxBoxSizer* KnopfZeile(wxWindow* ok, wxWindow* abbrechen) {
+  auto* zeile = new wxBoxSizer(wxHORIZONTAL);
+  zeile->AddStretchSpacer();
+  zeile->Add(ok);
+  zeile->AddStretchSpacer();
+  zeile->Add(abbrechen);
+  zeile->AddStretchSpacer();
+  return zeile;
+}
+
 void Beschriften(wxWindow* control, wxStaticText* label) { ZugaenglichBeschriften(control, label); }
 
 void SetupMeldungZeigen(const std::string& text, TMeldungArt art) {

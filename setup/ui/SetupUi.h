@@ -28,6 +28,10 @@ int SetupEditHoehe(wxWindow* w);
 // Centres the window over the main window; its left and top edges stay inside the work area of
 // the main window's monitor. Without a main window it is centred on its owner.
 void UeberHauptfensterZentrieren(wxTopLevelWindow* fenster);
+// The dialog at the size its sizer asks for, centred over the main window.
+void SetupDialogEinpassen(wxTopLevelWindow* fenster);
+// The OK and Cancel row: both buttons with equal space beside and between them.
+wxBoxSizer* KnopfZeile(wxWindow* ok, wxWindow* abbrechen);
 
 // A label and the control it names (created right after the label, with the same parent): the
 // label's "&" letter moves the focus to the control and the label names it for screen readers.

@@ -19,7 +19,7 @@ std::string Text(const std::string& key, const std::string& vorgabe) { return Sp
 }  // namespace
 
 TSpielerErstellenForm::TSpielerErstellenForm(wxWindow* eltern)
-    : TBasisDialog(eltern, Wx(Text("TitleAdd", "Spieler hinzufügen")), 10, wxDEFAULT_DIALOG_STYLE),
+    : TSetupDialog(eltern, Wx(Text("TitleAdd", "Spieler hinzufügen")), 10, wxDEFAULT_DIALOG_STYLE),
       Spieler(FLogik.Spieler),
       SpielerListe(FLogik.SpielerListe) {
   for (int i = 0; i < 4; ++i) {
@@ -45,12 +45,7 @@ TSpielerErstellenForm::TSpielerErstellenForm(wxWindow* eltern)
   mitte->AddStretchSpacer(1);
   mitte->Add(memo, 2, wxEXPAND);
   mitte->AddStretchSpacer(1);
-  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FOk);
-  knoepfe->AddStretchSpacer();
-  knoepfe->Add(FAbbrechen);
-  knoepfe->AddStretchSpacer();
+  wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
   alles->Add(zeile, 0, wxALL, 10);
   alles->Add(mitte, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
@@ -85,14 +80,7 @@ void TSpielerErstellenForm::SchalterEinrichten() {
   FEdit[1]->SetMinSize(wxSize(2 * w, editHoehe));
   FEdit[2]->SetMinSize(wxSize(w / 2, editHoehe));
   FEdit[3]->SetMinSize(wxSize(-1, 5 * editHoehe));
-  GetSizer()->SetSizeHints(this);
-  Fit();
-  UeberHauptfensterZentrieren(this);
-}
-
-void TSpielerErstellenForm::SchriftartZuweisen() {
-  TBasisDialog::SchriftartZuweisen();
-  SchalterEinrichten();
+  SetupDialogEinpassen(this);
 }
 
 void TSpielerErstellenForm::SetDaten() {

@@ -6,10 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "foundation/ui/BasisFenster.h"
+#include "setup/ui/SetupDialog.h"
 #include "setup/MannschaftenC.h"
 
-class TSpielerErstellenForm : public TBasisDialog {
+class TSpielerErstellenForm : public TSetupDialog {
  public:
   explicit TSpielerErstellenForm(wxWindow* eltern);
 
@@ -23,9 +23,7 @@ class TSpielerErstellenForm : public TBasisDialog {
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
-  void SchriftartZuweisen() override;
 
  private:
   TSpielerErstellenC FLogik;
