@@ -34,6 +34,7 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/shell/ui/StartUmgebung.h"
 
 using namespace fenstertest;
 namespace fs = std::filesystem;
@@ -72,16 +73,7 @@ class Hauptfenster : public ::testing::Test {
 
   // The program start up to the shown main window; its start actions have not run yet.
   void StartenOhneWarten(const std::vector<std::string>& parameter = {}) {
-    setenv("APPDATA", App().c_str(), 1);
-    setenv("HOME", Tmp.Datei("heim").c_str(), 1);
-    const std::string lauf = Tmp.Datei("lauf");
-    fs::create_directories(lauf);
-    chmod(lauf.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", lauf.c_str(), 1);
-    Tmp.Schreiben("app/Ordvane/Ordvane.ini",
-                  "[Updater]\r\nCheckMode=3\r\n[Settings]\r\nShowIntroduction=0\r\nShowSplashScreen=0\r\n");
-    TurnierDaten.Clear();
-    TurnierDaten.SpeichernS = false;
+    StartUmgebungEinrichten(Tmp, false);
     Start = std::make_unique<TOrdvaneStart>();
     ASSERT_TRUE(Start->Starten(parameter, TurnierDaten));
     Form = Start->Hauptfenster();

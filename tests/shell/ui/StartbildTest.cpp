@@ -21,6 +21,7 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/shell/ui/StartUmgebung.h"
 
 using namespace fenstertest;
 namespace fs = std::filesystem;
@@ -47,16 +48,7 @@ class Startbild : public ::testing::Test {
   const std::string Bild = ProgrammOrdner() + OhneErweiterung(DateinamenTeil(ProgrammPfad())) + ".ss";
 
   void SetUp() override {
-    setenv("APPDATA", Tmp.Datei("app").c_str(), 1);
-    setenv("HOME", Tmp.Datei("heim").c_str(), 1);
-    const std::string lauf = Tmp.Datei("lauf");
-    fs::create_directories(lauf);
-    chmod(lauf.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", lauf.c_str(), 1);
-    Tmp.Schreiben("app/Ordvane/Ordvane.ini",
-                  "[Updater]\r\nCheckMode=3\r\n[Settings]\r\nShowIntroduction=0\r\nShowSplashScreen=1\r\n");
-    TurnierDaten.Clear();
-    TurnierDaten.SpeichernS = false;
+    StartUmgebungEinrichten(Tmp, true);
   }
 
   void TearDown() override {
