@@ -3,10 +3,16 @@
 // settings folder that cannot be written.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/textctrl.h>
 #include <wx/wx.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 
@@ -49,6 +55,43 @@ void TexteSammeln(wxWindow* w, std::string& text) {
     TexteSammeln(k, text);
   }
 }
+// A settings folder nobody may write to. The permissions stop an ordinary user; root passes them, so
+// for root every file write of the process fails while the lock is held (a size limit of zero).
+class TSchreibsperre {
+ public:
+  explicit TSchreibsperre(const std::string& ordner) : FOrdner(ordner) {
+    chmod(FOrdner.c_str(), 0500);
+    if (geteuid() == 0) {
+      getrlimit(RLIMIT_FSIZE, &FVorher);
+      rlimit null = FVorher;
+      null.rlim_cur = 0;
+      FSignalVorher = std::signal(SIGXFSZ, SIG_IGN);
+      setrlimit(RLIMIT_FSIZE, &null);
+      FGrenzeS = true;
+    }
+  }
+  ~TSchreibsperre() {
+    if (FGrenzeS) {
+      setrlimit(RLIMIT_FSIZE, &FVorher);
+      std::signal(SIGXFSZ, FSignalVorher);
+    }
+    chmod(FOrdner.c_str(), 0755);
+  }
+
+ private:
+  std::string FOrdner;
+  rlimit FVorher{};
+  void (*FSignalVorher)(int) = SIG_DFL;
+  bool FGrenzeS = false;
+};
+
+std::string DateiLesen(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
 TGesehen Lesen(wxDialog* d) {
   TGesehen g{d->GetTitle().utf8_string(), ""};
   TexteSammeln(d, g.Text);
@@ -161,4 +204,53 @@ TEST_F(HauptZugang, OhneProgrammZumOeffnenNenntDieMeldungWasNichtGeoeffnetWurde)
   EXPECT_FALSE(TurnierDaten.SpeichernS);
   EXPECT_EQ(Form->Statustext(), status);
   EXPECT_TRUE(meldungen.Fragen.empty());
+}
+
+TEST_F(HauptZugang, NichtSchreibbarerEinstellungsordnerWirdEinmalGemeldetUndDieEinstellungGiltWeiter) {
+  StartUmgebungEinrichten(Tmp, false);
+  Starten();
+  const std::string ini = TForm1::AktIniPfad();
+  const std::string vorher = DateiLesen(ini);
+  ASSERT_FALSE(vorher.empty());
+  const wxString status = Form->Statustext();
+  const bool splash = Form->GetMenuBar()->IsChecked(idEinstSplash);
+  // As the menu item does: the check flips, then the command writes the settings.
+  auto umschalten = [this] {
+    Form->GetMenuBar()->Check(idEinstSplash, !Form->GetMenuBar()->IsChecked(idEinstSplash));
+    wxCommandEvent befehl(wxEVT_MENU, idEinstSplash);
+    befehl.SetEventObject(Form);
+    Form->ProcessWindowEvent(befehl);
+  };
+  std::vector<TGesehen> gesehen;
+  std::unique_ptr<TFakeMeldungen> meldungen;
+  {
+    TSchreibsperre sperre(fs::path(ini).parent_path().string());
+    // The first failure shows the program's own message dialog.
+    BeimNaechstenDialog([&](wxDialog* d) {
+      gesehen.push_back(Lesen(d));
+      d->EndModal(wxID_OK);
+    });
+    umschalten();
+    // Later failures of this run say nothing more.
+    meldungen = std::make_unique<TFakeMeldungen>();
+    umschalten();
+    umschalten();
+  }
+  ASSERT_EQ(gesehen.size(), 1u);
+  EXPECT_EQ(gesehen[0].Titel, "Warnung");
+  EXPECT_NE(gesehen[0].Text.find("Die Einstellungen konnten nicht gespeichert werden"), std::string::npos)
+      << gesehen[0].Text;
+  EXPECT_NE(gesehen[0].Text.find(ini), std::string::npos) << gesehen[0].Text;
+  EXPECT_TRUE(meldungen->Meldungen.empty());
+  EXPECT_EQ(DateiLesen(ini), vorher);
+  // The changed setting holds for this run; nothing else changed.
+  EXPECT_EQ(Form->GetMenuBar()->IsChecked(idEinstSplash), !splash);
+  EXPECT_EQ(Form->Statustext(), status);
+  EXPECT_FALSE(TurnierDaten.SpeichernS);
+  EXPECT_TRUE(meldungen->Fragen.empty());
+  // Once the folder can be written again, the next change is saved without another word.
+  umschalten();
+  umschalten();
+  EXPECT_TRUE(meldungen->Meldungen.empty());
+  EXPECT_NE(DateiLesen(ini).find(splash ? "ShowSplashScreen=0" : "ShowSplashScreen=1"), std::string::npos);
 }
