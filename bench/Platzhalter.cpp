@@ -3,13 +3,10 @@
 // matches) and once in two groups each with intermediate round, placement matches and semi-finals.
 // Prints the median times of counting and of writing the replacements once the preliminary round is
 // played, and of the follow-up check for a changed preliminary result on the fully played schedule.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "bench/BenchHilfen.h"
 #include "foundation/Dienste.h"
 #include "model/DatenC.h"
 #include "schedule/FolgerundenC.h"
@@ -17,17 +14,6 @@
 #include "schedule/PlatzhalterAufloesungC.h"
 
 namespace {
-
-class TBenchZufall : public IZufall {
- public:
-  int Zufall(int n) override {
-    FZustand = FZustand * 6364136223846793005ULL + 1442695040888963407ULL;
-    return n < 1 ? 0 : static_cast<int>((FZustand >> 33) % static_cast<uint64_t>(n));
-  }
-
- private:
-  uint64_t FZustand = 4711;
-};
 
 // Every question is answered "keep the follow-up rounds".
 class TBehalten : public IFrageDialoge {
@@ -39,36 +25,8 @@ class TBehalten : public IFrageDialoge {
   int Gefragt = 0;
 };
 
-double MedianMs(int laeufe, const std::function<void()>& f) {
-  std::vector<double> zeiten;
-  for (int i = 0; i < laeufe; ++i) {
-    const auto a = std::chrono::steady_clock::now();
-    f();
-    const auto b = std::chrono::steady_clock::now();
-    zeiten.push_back(std::chrono::duration<double, std::milli>(b - a).count());
-  }
-  std::sort(zeiten.begin(), zeiten.end());
-  return zeiten[zeiten.size() / 2];
-}
-
 void Turnier(TDaten& d, bool gruppenS) {
-  static const char* const worte[] = {"Adler", "Biber",  "Condor", "Dachs",   "Elch",  "Falke",
-                                      "Gemse", "Habicht", "Iltis", "Jaguar", "Kranich", "Luchs",
-                                      "Marder", "Nerz",   "Otter", "Puma",   "Rabe",  "Specht"};
-  int32_t id = 0;
-  for (int k = 0; k < 2; ++k)
-    for (int i = 0; i < 18; ++i) {
-      TMannschaftRec t;
-      t.Id = id++;
-      t.Name = std::string(k ? "Damen " : "Herren ") + worte[i];
-      t.DamenS = k == 1;
-      t.Gruppe = 1 + i % 2;
-      d.Mannschaften.Add(t);
-    }
-  d.Hallen.Add({0, "Nord", hvGemeinsam, hfGemeinsam});
-  d.Hallen.Add({1, "Sued", hvGemeinsam, hfKein});
-  d.Hallen.Add({2, "Ost", hvHerren, hfHerren});
-  d.Hallen.Add({3, "West", hvDamen, hfDamen});
+  GroessteTeamsUndHallen(d);
   TSpielplan& p = d.Spielplan;
   p.TurniertageAnzahl = 9;
   for (int k = 0; k < 2; ++k) {
@@ -112,7 +70,7 @@ int MitErgebnis(const TSpielplan& p) {
 }  // namespace
 
 int main() {
-  TBenchZufall zufall;
+  TBenchZufall zufall(4711);
   ZufallsquelleSetzen(&zufall);
   TBehalten behalten;
   FrageDialogeSetzen(&behalten);
