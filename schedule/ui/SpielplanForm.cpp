@@ -13,6 +13,7 @@
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanLayoutC.h"
+#include "schedule/SpielplanPruefungC.h"
 #include "schedule/SpielplanTexteC.h"
 #include "schedule/StatusBerichteC.h"
 #include "setup/ui/SetupFenster.h"
@@ -238,6 +239,11 @@ void TSpielplanForm::SpielplanSeiteBauen(wxPanel* p) {
                  StatusSpielplanText(Zustand.AktiverSpieltag(), Spielplan, Zustand.Mannschaften(), Zustand.Hallen()),
                  TTextAnzeigeArt::Information);
   }));
+  T2Button1->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { T2Button1Click(); }));
+}
+
+void TSpielplanForm::T2Button1Click() {
+  SpielplanPruefungZeigen(Spielplan, Zustand.Mannschaften(), Zustand.Hallen());
 }
 
 wxString TSpielplanForm::HalleKuerzelText(int n) const {

@@ -110,6 +110,7 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void EinstellungenAnordnen();
   void SpielplanTabAnordnen();
   void Befehl(TSpielplanBefehl b);
+  void T2Button1Click();  // the schedule check
   void TasteGedrueckt(wxKeyEvent& ev);
   bool TabWeiter(bool vorS);
   void Schliessen(wxCloseEvent& ev);
