@@ -439,19 +439,7 @@ void TRanglistenBerechnung::EndstandErklaerung(int zeilenIndex, std::string& tex
 // ---- Complete final standings ------------------------------------------------------------------
 
 bool TRanglistenBerechnung::EntscheidungGefallen(const TSpielRec& s, bool ausgeschiedenS) {
-  if (ausgeschiedenS) return true;
-  switch (s.SpielStatus) {
-    case ssGespielt:
-      return ToreMitVerlaengerung(s, 1) != ToreMitVerlaengerung(s, 2) || s.BevorzugteMannschaft == 1 ||
-             s.BevorzugteMannschaft == 2;
-    case ssM1NichtAngetreten:
-    case ssM2NichtAngetreten:
-    case ssM1Abgebrochen:
-    case ssM2Abgebrochen:
-      return true;
-    default:
-      return false;
-  }
+  return ausgeschiedenS || SpielEntschieden(s);
 }
 
 bool TRanglistenBerechnung::EndstandVollstaendigFestgelegt() {

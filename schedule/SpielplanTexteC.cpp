@@ -178,6 +178,10 @@ bool SpielGewertet(const TSpielRec& spiel, const TSpielplan& plan, const TMannsc
   if (spiel.IdM1 < 0 || spiel.IdM2 < 0) return false;
   if (!SpielGueltig(spiel, plan, mannschaften)) return false;
   if (!IstEntscheidungsrunde(spiel.Runde)) return spiel.SpielStatus != ssOffen;
+  return SpielEntschieden(spiel);
+}
+
+bool SpielEntschieden(const TSpielRec& spiel) {
   switch (spiel.SpielStatus) {
     case ssGespielt: {
       const int64_t summe1 = static_cast<int64_t>(spiel.Tore[1]) + spiel.VerlaengerungTore[1];

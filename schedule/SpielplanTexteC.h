@@ -70,6 +70,9 @@ std::string TorschuetzenStatusText(int status);
 // result that decides (or a side absent or abandoned); elsewhere any status but open.
 bool SpielGewertet(const TSpielRec& spiel, const TSpielplan& plan, const TMannschaften& mannschaften);
 bool SpielGewertet(const TSpielRec& spiel, const TSpielplan& plan);
+// Whether the result decides a knock-out match: unequal goals with extra time, a side preferred, or
+// a side absent or abandoned.
+bool SpielEntschieden(const TSpielRec& spiel);
 
 // First of the two places a placement match decides when its sides are the same place p of two
 // different groups of its category: 2p - 1; 0 otherwise and for every other round.
