@@ -31,41 +31,44 @@ std::string MannschaftAnzeigeText(const TMannschaftRec& mannschaft) {
   return MannschaftAnzeigeText(mannschaft, TurnierDaten.Mannschaften);
 }
 
+std::string PlatzhalterKurzText(int32_t id) {
+  bool damenS = false;
+  int art = 0, wert = 0;
+  if (IstPlatzhalter(id)) PlatzhalterIdZerlegen(id, damenS, art, wert);
+  switch (art) {
+    case phVorrundePlatz:
+      return SprachFormat(SektionSpielplan, "cSpPlatzhalterPlatzText", "%d. Vorrunde", {wert});
+    case phZwischenrundePlatz:
+      return SprachFormat(SektionSpielplan, "cSpPlatzhalterZwischenText", "%d. Zwischenrunde", {wert});
+    case phGruppenPlatz:
+      return SprachFormat(SektionSpielplan, "cSpPlatzhalterGruppeText", "%d. Gruppe %d", {wert % 100, wert / 100});
+    case phHalbfinalSieger:
+      return SprachFormat(SektionSpielplan, "cSpPlatzhalterSiegerHalbfinaleText", "Sieger Halbfinale %d", {wert});
+    case phHalbfinalVerlierer:
+      return SprachFormat(SektionSpielplan, "cSpPlatzhalterVerliererHalbfinaleText", "Verlierer Halbfinale %d",
+                          {wert});
+    default:
+      return SprachText(SektionSpielplan, "cSpPlatzhalterUnbekanntText", "Offen");
+  }
+}
+
 std::string PlatzhalterText(int32_t id, const TSpielplan& plan, const TMannschaften& mannschaften) {
-  std::string text = SprachText(SektionSpielplan, "cSpPlatzhalterUnbekanntText", "Offen");
-  if (!IstPlatzhalter(id)) return text;
+  if (!IstPlatzhalter(id)) return PlatzhalterKurzText(id);
   bool damenS = false;
   int art = 0, wert = 0;
   PlatzhalterIdZerlegen(id, damenS, art, wert);
-  switch (art) {
-    case phVorrundePlatz:
-      text = SprachFormat(SektionSpielplan, "cSpPlatzhalterPlatzText", "%d. Vorrunde", {wert});
-      break;
-    case phZwischenrundePlatz:
-      text = SprachFormat(SektionSpielplan, "cSpPlatzhalterZwischenText", "%d. Zwischenrunde", {wert});
-      break;
-    case phGruppenPlatz:
-      text = SprachFormat(SektionSpielplan, "cSpPlatzhalterGruppeText", "%d. Gruppe %d", {wert % 100, wert / 100});
-      break;
-    case phHalbfinalSieger:
-    case phHalbfinalVerlierer: {
-      const bool sieger = art == phHalbfinalSieger;
-      text = sieger ? SprachFormat(SektionSpielplan, "cSpPlatzhalterSiegerHalbfinaleText", "Sieger Halbfinale %d", {wert})
-                    : SprachFormat(SektionSpielplan, "cSpPlatzhalterVerliererHalbfinaleText",
-                                   "Verlierer Halbfinale %d", {wert});
-      int zaehler = 0;
-      for (const TSpielRec& s : plan.GetListe()) {
-        if (s.Runde != rtHalbfinale || SpielDamenS(s, mannschaften) != damenS) continue;
-        if (++zaehler != wert) continue;
-        if (s.SpielNr > 0)
-          text = sieger ? SprachFormat(SektionDirekt, "WinnerOfMatch", "Sieger Spiel %d", {s.SpielNr})
-                        : SprachFormat(SektionDirekt, "LoserOfMatch", "Verlierer Spiel %d", {s.SpielNr});
-        break;
-      }
+  std::string text = PlatzhalterKurzText(id);
+  if (art == phHalbfinalSieger || art == phHalbfinalVerlierer) {
+    // Once the semi-final has its number, the side names that match.
+    int zaehler = 0;
+    for (const TSpielRec& s : plan.GetListe()) {
+      if (s.Runde != rtHalbfinale || SpielDamenS(s, mannschaften) != damenS) continue;
+      if (++zaehler != wert) continue;
+      if (s.SpielNr > 0)
+        text = art == phHalbfinalSieger ? SprachFormat(SektionDirekt, "WinnerOfMatch", "Sieger Spiel %d", {s.SpielNr})
+                                        : SprachFormat(SektionDirekt, "LoserOfMatch", "Verlierer Spiel %d", {s.SpielNr});
       break;
     }
-    default:
-      break;
   }
   const int k = damenS ? 1 : 0;
   return text + " (" + SprachText(SektionSpielplan, "cSpT2LvHerrenDamen." + std::to_string(k), k ? "Damen" : "Herren") +

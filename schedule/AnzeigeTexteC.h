@@ -13,6 +13,9 @@ std::string MannschaftAnzeigeText(const TMannschaftRec& mannschaft, const TManns
 // The nation and guest suffix alone (" (AUT)", " (Gast)", ...); the nation shows only with nationS.
 std::string NationGastZusatz(const TMannschaftRec& mannschaft, bool nationS);
 
+// Name of a placeholder id without its category ("3. Vorrunde", "1. Gruppe 2", "Sieger
+// Halbfinale 1"), "Offen" for an unknown kind or an id that is no placeholder.
+std::string PlatzhalterKurzText(int32_t id);
 // Text of an id that is no real team: "Offen" for anything above the placeholder range, else the
 // placeholder's text with its category. A semi-final reference names the semi-final's current
 // match number in plan, looked up each time, so renumbering shows at the next display.

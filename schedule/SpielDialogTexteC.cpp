@@ -5,32 +5,6 @@
 #include "foundation/Utf8.h"
 #include "schedule/AnzeigeTexteC.h"
 
-namespace {
-
-std::string Plan(const std::string& key, const std::string& vorgabe) { return SprachText("Schedule", key, vorgabe); }
-
-}  // namespace
-
-std::string PlatzhalterKurzText(int32_t id) {
-  bool damenS = false;
-  int art = 0, wert = 0;
-  if (IstPlatzhalter(id)) PlatzhalterIdZerlegen(id, damenS, art, wert);
-  switch (art) {
-    case phVorrundePlatz:
-      return SprachFormat("Schedule", "cSpPlatzhalterPlatzText", "%d. Vorrunde", {wert});
-    case phZwischenrundePlatz:
-      return SprachFormat("Schedule", "cSpPlatzhalterZwischenText", "%d. Zwischenrunde", {wert});
-    case phGruppenPlatz:
-      return SprachFormat("Schedule", "cSpPlatzhalterGruppeText", "%d. Gruppe %d", {wert % 100, wert / 100});
-    case phHalbfinalSieger:
-      return SprachFormat("Schedule", "cSpPlatzhalterSiegerHalbfinaleText", "Sieger Halbfinale %d", {wert});
-    case phHalbfinalVerlierer:
-      return SprachFormat("Schedule", "cSpPlatzhalterVerliererHalbfinaleText", "Verlierer Halbfinale %d", {wert});
-    default:
-      return Plan("cSpPlatzhalterUnbekanntText", "Offen");
-  }
-}
-
 std::string MannschaftGruppeText(const TMannschaftRec& m) {
   if (m.Gruppe < 1) return SprachFormat("MatchEdit", "cSbMannschaftOhneGruppeText", "%s (keine Gruppe)", {m.Name});
   return SprachFormat("MatchEdit", "cSbMannschaftGruppeText", "%s (Gruppe %d)", {m.Name, m.Gruppe});

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "model/DatenC.h"
+#include "schedule/AnzeigeTexteC.h"  // PlatzhalterKurzText
 
-// Name of a placeholder id as the edit dialog lists it ("3. Vorrunde", "1. Gruppe 2", "Sieger
-// Halbfinale 1"), "Offen" for an unknown kind or an id that is no placeholder.
-std::string PlatzhalterKurzText(int32_t id);
 // "Name (Gruppe 2)" / "Name (keine Gruppe)" of a team.
 std::string MannschaftGruppeText(const TMannschaftRec& m);
 // A side in the edit dialog: the team with its group, a placeholder "... (Platzhalter)", or

@@ -20,7 +20,7 @@ wxString T(const std::string& key, const std::string& vorgabe) { return Wx(Sprac
 }  // namespace
 
 TSpielBearbeitenForm::TSpielBearbeitenForm(wxWindow* eltern)
-    : TSpielDialog(eltern, T("cSbFormCaption", "Spiel bearbeiten"), 16), OnVorUebernehmen(FLogik.OnVorUebernehmen) {
+    : TSpielDialogMit(eltern, T("cSbFormCaption", "Spiel bearbeiten"), 16), OnVorUebernehmen(FLogik.OnVorUebernehmen) {
   FTagLabel = new wxStaticText(this, wxID_ANY, "Spiel&tag:");
   FTag = new wxChoice(this, wxID_ANY);
   FZeitLabel = new wxStaticText(this, wxID_ANY, "&Zeit:");

@@ -14,14 +14,13 @@
 #include "schedule/SpielBearbeitenC.h"
 #include "schedule/ui/SpielDialogUi.h"
 
-class TSpielBearbeitenForm : public TSpielDialog {
+class TSpielBearbeitenForm : public TSpielDialogMit<TSpielBearbeitenC> {
  public:
   explicit TSpielBearbeitenForm(wxWindow* eltern);
 
   void Init(TSpielplan* plan, int index, bool kategorieVorgabeS, bool kategorieDamenS);
   void InitNeu(TSpielplan* plan, const TSpielRec& spiel, bool kategorieVorgabeS, bool kategorieDamenS);
   TSpielUebernehmenEvent& OnVorUebernehmen;
-  TSpielBearbeitenC& Logik() { return FLogik; }
 
   wxChoice* SpieltagListe() const { return FTag; }
   TTimePicker* ZeitPicker() const { return FZeit; }
@@ -32,16 +31,12 @@ class TSpielBearbeitenForm : public TSpielDialog {
   wxChoice* M1Liste() const { return FM1; }
   wxChoice* M2Liste() const { return FM2; }
   wxTextCtrl* Vorschau() const { return FVorschau; }
-  wxButton* OkKnopf() const { return FOk; }
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
 
  private:
-  TSpielBearbeitenC FLogik;
-  bool FLadenS = false;
   wxStaticText* FTagLabel;
   wxChoice* FTag;
   wxStaticText* FZeitLabel;
@@ -61,8 +56,6 @@ class TSpielBearbeitenForm : public TSpielDialog {
   wxButton* FPruefen;
   wxStaticText* FVorschauLabel;
   wxTextCtrl* FVorschau;
-  wxButton* FOk;
-  wxButton* FSchliessen;
   wxFlexGridSizer* FFelder = nullptr;
 
   void Anzeigen();

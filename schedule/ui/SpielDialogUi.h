@@ -31,3 +31,21 @@ void LabelVerbinden(wxStaticText* label, wxWindow* control);
 // The edit takes digits only (keys with Alt or Ctrl pass on: a validator would swallow the
 // dialog's Alt letters); Up and Down step the number within 0..max as a spin button would.
 void ZahlenEdit(wxTextCtrl* edit, int max);
+
+// A match dialog over its logic object: the logic, the OK and close buttons, and the flag that keeps
+// the change handlers quiet while the dialog fills its controls.
+template <class TLogik>
+class TSpielDialogMit : public TSpielDialog {
+ public:
+  TLogik& Logik() { return FLogik; }
+  wxButton* OkKnopf() const { return FOk; }
+
+ protected:
+  using TSpielDialog::TSpielDialog;
+  void FensterEinrichten() override {}
+
+  TLogik FLogik;
+  bool FLadenS = false;
+  wxButton* FOk = nullptr;
+  wxButton* FSchliessen = nullptr;
+};

@@ -20,8 +20,9 @@ wxString T(const std::string& key, const std::string& vorgabe) { return Wx(Sprac
 }  // namespace
 
 TSpielErgebnisForm::TSpielErgebnisForm(wxWindow* eltern)
-    : TSpielDialog(eltern, T("cEgFormCaption", "Ergebnis eingeben"), 17), OnVorUebernehmen(FLogik.OnVorUebernehmen) {
-  TorschuetzenDialog = [this](TSpielRec& spiel) { return TorschuetzenBearbeiten(spiel, this); };
+    : TSpielDialogMit(eltern, T("cEgFormCaption", "Ergebnis eingeben"), 17), OnVorUebernehmen(FLogik.OnVorUebernehmen) {
+  // The scorer dialog reads the teams this dialog reads.
+  TorschuetzenDialog = [this](TSpielRec& spiel) { return TorschuetzenBearbeiten(spiel, this, FLogik.Mannschaften); };
   FInfo = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                          wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
   FStatusLabel = new wxStaticText(this, wxID_ANY, "&Status:");

@@ -16,13 +16,12 @@
 #include "schedule/SpielErgebnisC.h"
 #include "schedule/ui/SpielDialogUi.h"
 
-class TSpielErgebnisForm : public TSpielDialog {
+class TSpielErgebnisForm : public TSpielDialogMit<TSpielErgebnisC> {
  public:
   explicit TSpielErgebnisForm(wxWindow* eltern);
 
   void Init(TSpielplan* plan, int index);
   TSpielUebernehmenEvent& OnVorUebernehmen;
-  TSpielErgebnisC& Logik() { return FLogik; }
   // Runs the scorer dialog on the match (replaceable for tests; default TorschuetzenBearbeiten).
   std::function<bool(TSpielRec&)> TorschuetzenDialog;
 
@@ -32,16 +31,12 @@ class TSpielErgebnisForm : public TSpielDialog {
   wxChoice* SonderfallListe() const { return FSonderfall; }
   wxTextCtrl* Edit(int feld) const { return FEdits[feld]; }
   wxButton* TorschuetzenKnopf() const { return FTorschuetzen; }
-  wxButton* OkKnopf() const { return FOk; }
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
 
  private:
-  TSpielErgebnisC FLogik;
-  bool FLadenS = false;
   wxTextCtrl* FInfo;
   wxStaticText* FStatusLabel;
   wxChoice* FStatus;
@@ -52,8 +47,6 @@ class TSpielErgebnisForm : public TSpielDialog {
   std::array<wxStaticText*, 6> FLabels{};
   std::array<wxTextCtrl*, 6> FEdits{};
   wxButton* FTorschuetzen;
-  wxButton* FOk;
-  wxButton* FSchliessen;
   wxFlexGridSizer* FZeilen = nullptr;
   wxFlexGridSizer* FToreGitter = nullptr;
 

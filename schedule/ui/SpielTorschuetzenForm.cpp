@@ -22,7 +22,7 @@ const char* const kProfil = "TorschuetzenDialog";
 }  // namespace
 
 TSpielTorschuetzenForm::TSpielTorschuetzenForm(wxWindow* eltern)
-    : TSpielDialog(eltern, T("cTsFormCaption", "Torsch\xC3\xBCtzen eingeben"), 18) {
+    : TSpielDialogMit(eltern, T("cTsFormCaption", "Torsch\xC3\xBCtzen eingeben"), 18) {
   FInhalt = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
   FInhalt->SetScrollRate(0, 10);
   FInfo = new wxTextCtrl(FInhalt, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -239,8 +239,9 @@ void TSpielTorschuetzenForm::OkClick() {
   FAnzahl->SelectAll();
 }
 
-bool TorschuetzenBearbeiten(TSpielRec& spiel, wxWindow* eltern) {
+bool TorschuetzenBearbeiten(TSpielRec& spiel, wxWindow* eltern, const TMannschaften* mannschaften) {
   TSpielTorschuetzenForm dlg(eltern);
+  dlg.Logik().Mannschaften = mannschaften;
   dlg.Init(spiel);
   if (dlg.ShowModal() != wxID_OK) return false;
   SpielRecKopieren(dlg.Logik().Spiel(), spiel);

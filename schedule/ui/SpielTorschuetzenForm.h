@@ -14,27 +14,22 @@
 #include "schedule/SpielTorschuetzenC.h"
 #include "schedule/ui/SpielDialogUi.h"
 
-class TSpielTorschuetzenForm : public TSpielDialog {
+class TSpielTorschuetzenForm : public TSpielDialogMit<TSpielTorschuetzenC> {
  public:
   explicit TSpielTorschuetzenForm(wxWindow* eltern);
   void Init(const TSpielRec& spiel);
-  TSpielTorschuetzenC& Logik() { return FLogik; }
 
   wxTextCtrl* Info() const { return FInfo; }
   wxChoice* MannschaftListe() const { return FMannschaft; }
   TReportListe* SpielerListe() const { return FSpieler; }
   wxChoice* TorartListe() const { return FTorart; }
   wxTextCtrl* AnzahlEdit() const { return FAnzahl; }
-  wxButton* OkKnopf() const { return FOk; }
 
  protected:
   void CaptionZuweisen() override;
-  void FensterEinrichten() override {}
   void SchalterEinrichten() override;
 
  private:
-  TSpielTorschuetzenC FLogik;
-  bool FLadenS = false;
   wxScrolledWindow* FInhalt;
   wxTextCtrl* FInfo;
   wxStaticText* FMannschaftLabel;
@@ -45,8 +40,6 @@ class TSpielTorschuetzenForm : public TSpielDialog {
   wxChoice* FTorart;
   wxStaticText* FAnzahlLabel;
   wxTextCtrl* FAnzahl;
-  wxButton* FOk;
-  wxButton* FSchliessen;
 
   int Seite() const;
   int Torart() const;
@@ -61,5 +54,6 @@ class TSpielTorschuetzenForm : public TSpielDialog {
   void OkClick();
 };
 
-// Runs the dialog on the match; true (and the match replaced) on OK.
-bool TorschuetzenBearbeiten(TSpielRec& spiel, wxWindow* eltern = nullptr);
+// Runs the dialog on the match with the teams given (nullptr: TurnierDaten's); true (and the match
+// replaced) on OK.
+bool TorschuetzenBearbeiten(TSpielRec& spiel, wxWindow* eltern = nullptr, const TMannschaften* mannschaften = nullptr);
