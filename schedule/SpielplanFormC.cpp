@@ -623,7 +623,7 @@ void TSpielplanFensterC::AktiverSpieltagSetzen(int tag, bool ansagenS) {
   Spielplan.TurniertageNormalisieren();
   tag = std::clamp(tag, 1, Spieltage());
   if (tag == FAktiverSpieltag) {
-    FAnsicht.SpieltagZeigen(false);
+    FAnsicht.SpieltagAuswahlZeigen();
     return;
   }
   FAktiverSpieltag = tag;

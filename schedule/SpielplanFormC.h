@@ -54,6 +54,8 @@ class ISpielplanAnsicht {
   virtual void EinstellungenFokussieren() {}
   // The active day changed: day selector and hall lists; with fokusS the hall lists take the focus.
   virtual void SpieltagZeigen(bool /*fokusS*/) {}
+  // The day asked for is the one shown already: only the day selector is filled again.
+  virtual void SpieltagAuswahlZeigen() {}
   // The halls (hallenS) or teams window on the tournament, the working copy passed for the
   // structure protection.
   virtual TStammdatenAenderung StammdatenBearbeiten(bool /*hallenS*/) { return TStammdatenAenderung::Keine; }

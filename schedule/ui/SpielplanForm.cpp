@@ -11,7 +11,9 @@
 #include "foundation/TolkC.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
+#include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/Zugaenglich.h"
+#include "schedule/HallenlistenC.h"
 #include "schedule/SpielplanLayoutC.h"
 #include "schedule/SpielplanPruefungC.h"
 #include "schedule/SpielplanTexteC.h"
@@ -35,7 +37,6 @@ wxArrayString Zeilen(const std::string& text) {
 }
 void Setzen(wxWindow* w, const TRechteck& r) { w->SetSize(r.Links, r.Oben, r.Breite, r.Hoehe); }
 
-const char* const kSpielplanSpalten[8] = {"Nr.", "Zeit", "M1", "M2", "Ergebnis", "TS", "Runde", "Kategorie"};
 const int kSpaltenAnteile[8] = {6, 9, 22, 22, 11, 6, 12, 12};
 
 }  // namespace
@@ -50,6 +51,8 @@ const std::vector<TSpielplanTaste>& SpielplanTasten() {
       {B::Halle1, wxMOD_CONTROL, WXK_F1},          {B::Halle2, wxMOD_CONTROL, WXK_F2},
       {B::Halle3, wxMOD_CONTROL, WXK_F3},          {B::Halle4, wxMOD_CONTROL, WXK_F4},
       {B::SprungRechts, wxMOD_CONTROL, WXK_TAB},   {B::SprungLinks, wxMOD_CONTROL | wxMOD_SHIFT, WXK_TAB},
+      {B::SpielHinzufuegen, wxMOD_CONTROL, 'H'},   {B::SpielBearbeiten, wxMOD_CONTROL, 'B'},
+      {B::ErgebnisEingeben, wxMOD_CONTROL, 'E'},   {B::SpielLoeschen, wxMOD_NONE, WXK_DELETE},
   };
   return tasten;
 }
@@ -75,6 +78,8 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
   for (int i = 0; i < 4; ++i) FSeiten[i] = new wxPanel(PageControl1, wxID_ANY);
   EinstellungenSeiteBauen(FSeiten[0]);
   SpielplanSeiteBauen(FSeiten[1]);
+  HallenlistenEinrichten();
+  PopupMenueBauen();
   FRangliste = RanglisteSeiteErstellen(FSeiten[2], Zustand);
   FTorschuetzen = TorschuetzenSeiteErstellen(FSeiten[3], Zustand);
   for (int i = 0; i < 4; ++i) PageControl1->AddPage(FSeiten[i], wxString::Format("%d", i + 1));
@@ -225,9 +230,8 @@ void TSpielplanForm::SpielplanSeiteBauen(wxPanel* p) {
   for (int i = 0; i < 4; ++i) {
     T2Label[i] = new wxStaticText(p, wxID_ANY, wxString::Format("Halle %d", i + 1));
     T2ListView[i] = new TReportListe(p);
-    for (int s = 0; s < 8; ++s)
-      T2ListView[i]->SpalteHinzufuegen(W(SpielplanTextIndex("cSpT2Lv1CaptionsArr.", s, kSpielplanSpalten[s])), 60, s,
-                                       TSpaltenAusrichtung::Mitte);
+    for (int s = 0; s < HallenSpaltenAnzahl; ++s)
+      T2ListView[i]->SpalteHinzufuegen(W(HallenSpaltenTitel(s)), 60, s, TSpaltenAusrichtung::Mitte);
     ZugaenglichBeschriften(T2ListView[i], T2Label[i]);
   }
   T2Button1 = new wxButton(p, wxID_ANY, "&Prüfen");
@@ -238,6 +242,9 @@ void TSpielplanForm::SpielplanSeiteBauen(wxPanel* p) {
     TextAnzeigen(StatusTitelText(TStatusSeite::Spielplan),
                  StatusSpielplanText(Zustand.AktiverSpieltag(), Spielplan, Zustand.Mannschaften(), Zustand.Hallen()),
                  TTextAnzeigeArt::Information);
+  }));
+  T2ButtonTorschuetzenProblem->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) {
+    TorschuetzenProblemSuchenBefehl();
   }));
   T2Button1->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { T2Button1Click(); }));
 }
@@ -450,7 +457,10 @@ void TSpielplanForm::SpielplanTabAnordnen() {
       Setzen(T2Label[i], l.HallenLabels[i]);
       Setzen(T2ListView[i], l.Listen[i]);
       const int breite = T2ListView[i]->GetClientSize().x;
-      for (int s = 0; s < 8; ++s) T2ListView[i]->SpaltenBreiteSetzen(s, breite * kSpaltenAnteile[s] / 100);
+      for (int s = 0; s < HallenSpaltenAnzahl; ++s)
+        T2ListView[i]->SpaltenBreiteSetzen(s, breite * kSpaltenAnteile[s] / 100);
+      // Widths the user dragged win over the shares.
+      ListViewBreitenLaden(T2ListView[i], "Spielplan", false);
     }
   }
   wxButton* knoepfe[4] = {T2Button1, T2ButtonStatus, T2ButtonTorschuetzenProblem, T2ButtonTischprotokolle};
@@ -485,6 +495,8 @@ void TSpielplanForm::Vorbereiten() {
   FSeitenWechselAus = false;
   SpieltagAuswahlFuellen();
   HallenlistenZeigen();
+  UpdateT2Labels();
+  SetT2ListViews(-1, -1, -1);
   Zustand.EinstellungenLadenS = false;
   FVorbereitetS = true;
   CallAfter([this] { SeiteAnzeigen(AktiveSeite()); });
@@ -519,16 +531,15 @@ void TSpielplanForm::SeiteAnzeigen(int nr) {
       ZustandZeigen();
       T1RadioGroup1->SetFocus();
       break;
-    case SeiteSpielplan: {
+    case SeiteSpielplan:
       SpieltagAuswahlFuellen();
       HallenlistenZeigen();
       SpielplanTabAnordnen();
-      wxWindow* ziel = T2ListView[0]->IsShown() && T2ListView[0]->IsEnabled() ? static_cast<wxWindow*>(T2ListView[0])
-                                                                               : T2Button1;
-      if (!ziel->IsEnabled()) ziel = T2ButtonStatus;
-      ziel->SetFocus();
+      UpdateT2Labels();
+      SetT2ListViews(Zustand.LetzteT2SpielId, Zustand.LetzteT2HalleId, -1);
+      ErsteT2ListeFokussieren();
+      HallenUeberzahlMelden();
       break;
-    }
     case SeiteRangliste:
       FRangliste->Anzeigen(!Zustand.ErsteT3AnzeigeS);
       break;
@@ -643,6 +654,8 @@ void TSpielplanForm::SpielplanNeuZeigen() {
   SpieltagAuswahlFuellen();
   HallenlistenZeigen();
   SpielplanTabAnordnen();
+  UpdateT2Labels();
+  SetT2ListViews(-1, -1, -1);
   FRangliste->KategorieAnwenden(Zustand.GemeinsameAuswertungsKategorie);
   FTorschuetzen->KategorieAnwenden(Zustand.GemeinsameAuswertungsKategorie);
   AuswertungenAktualisieren(true, true);
@@ -676,14 +689,9 @@ void TSpielplanForm::SpieltagAuswahlFuellen() {
 void TSpielplanForm::SpieltagZeigen(bool fokusS) {
   SpieltagAuswahlFuellen();
   HallenlistenZeigen();
+  SetT2ListViews(-1, Zustand.LetzteT2HalleId, -1);
   SpielplanTabAnordnen();
-  if (fokusS) {
-    for (TReportListe* l : T2ListView)
-      if (l->IsShown()) {
-        l->SetFocus();
-        break;
-      }
-  }
+  if (fokusS) ErsteT2ListeFokussieren();
 }
 
 void TSpielplanForm::HallenlistenZeigen() {
@@ -694,10 +702,6 @@ void TSpielplanForm::HallenlistenZeigen() {
     const bool sichtbar = i < std::max(hallen, 1) && (hallen <= 1 || T2CheckBox[i]->GetValue());
     T2Label[i]->Show(sichtbar);
     T2ListView[i]->Show(sichtbar);
-    THalleRec halle;
-    const wxString name = i < hallen ? W(Zustand.Hallen().Get(i).Name) : wxString::Format("Halle %d", i + 1);
-    T2Label[i]->SetLabel(name);
-    ZugaenglichBeschriften(T2ListView[i], T2Label[i]);
   }
 }
 
@@ -718,6 +722,7 @@ void TSpielplanForm::TasteGedrueckt(wxKeyEvent& ev) {
   int code = ev.GetKeyCode();
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
   if (code == WXK_NUMPAD_TAB) code = WXK_TAB;
+  if (HallenlistenTaste(ev)) return;
   for (const auto& t : SpielplanTasten())
     if (t.Taste == code && t.Modifikatoren == mods) {
       Befehl(t.Befehl);
@@ -766,24 +771,20 @@ void TSpielplanForm::Befehl(TSpielplanBefehl b) {
       Zustand.AktiverSpieltagSetzen(Zustand.AktiverSpieltag() + (b == B::VorherigerTag ? -1 : 1), true);
       break;
     case B::ProblemF9:
-      if (AktiveSeite() == SeiteRangliste) FRangliste->F9();
+      if (AktiveSeite() == SeiteSpielplan) TorschuetzenProblemSuchenBefehl();
+      else if (AktiveSeite() == SeiteRangliste) FRangliste->F9();
       else if (AktiveSeite() == SeiteTorschuetzen) FTorschuetzen->F9();
       break;
     case B::Register1: case B::Register2: case B::Register3: case B::Register4:
       SeiteNrAktivieren(static_cast<int>(b) - static_cast<int>(B::Register1) + 1);
       break;
-    case B::Halle1: case B::Halle2: case B::Halle3: case B::Halle4: {
-      const int n = static_cast<int>(b) - static_cast<int>(B::Halle1);
-      if (n >= std::max(Zustand.Hallen().Count(), 1)) return;
-      if (Zustand.Hallen().Count() > 1 && !T2CheckBox[n]->GetValue()) return;
-      if (AktiveSeite() != SeiteSpielplan) SeiteNrAktivieren(SeiteSpielplan);
-      if (T2ListView[n]->IsShown() && T2ListView[n]->IsEnabled()) {
-        T2ListView[n]->SetFocus();
-        if (T2ListView[n]->Auswahl() < 0 && T2ListView[n]->Zeilenzahl() > 0) T2ListView[n]->AuswahlSetzen(0);
-        TolkOutput(T2Label[n]->GetLabelText().utf8_string());
-      }
+    case B::Halle1: case B::Halle2: case B::Halle3: case B::Halle4:
+      HalleFokussieren(static_cast<int>(b) - static_cast<int>(B::Halle1) + 1);
       break;
-    }
+    case B::SpielHinzufuegen: SpielHinzufuegen(); break;
+    case B::SpielBearbeiten: SpielAendern(); break;
+    case B::ErgebnisEingeben: ErgebnisEingeben(); break;
+    case B::SpielLoeschen: SpielLoeschen(); break;
     case B::SprungRechts:
     case B::SprungLinks: {
       const int ziel = Zustand.SprungZiel(b == B::SprungRechts);

@@ -4,9 +4,12 @@
 // lives in TSpielplanFensterC; the window shows that state, copies what the user sets into it and
 // passes each command on. Keys: Ctrl+1..Ctrl+4 the tabs, Ctrl+Tab and Ctrl+Shift+Tab the next and
 // previous tab (no wrap), Ctrl+S save, F5/F8 the previous/next day, F9 the tab's search command,
-// Ctrl+F1..Ctrl+F4 the hall lists, F1 the help of the active tab.
+// Ctrl+F1..Ctrl+F4 the hall lists, F1 the help of the active tab; in a hall list Ctrl+H, Ctrl+B,
+// Ctrl+E and Del add, edit, score and delete a match, and the context-menu key or Shift+F10 opens
+// the hall lists' popup menu.
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -21,13 +24,17 @@
 #include "foundation/ui/BasisFenster.h"
 #include "foundation/ui/BasisTimePicker.h"
 #include "foundation/ui/ReportListe.h"
+#include "schedule/PlatzhalterAufloesungC.h"
 #include "schedule/SpielplanFormC.h"
+#include "schedule/VerschiebenC.h"
 #include "schedule/ui/SpielplanSeiten.h"
 
 // The window's keyboard commands and their keys.
 enum class TSpielplanBefehl {
   Speichern, VorherigerTag, NaechsterTag, ProblemF9, Register1, Register2, Register3, Register4,
-  Halle1, Halle2, Halle3, Halle4, SprungRechts, SprungLinks
+  Halle1, Halle2, Halle3, Halle4, SprungRechts, SprungLinks,
+  // Only while a hall list has the focus (a closed popup's shortcuts do not fire on GTK).
+  SpielHinzufuegen, SpielBearbeiten, ErgebnisEingeben, SpielLoeschen
 };
 struct TSpielplanTaste {
   TSpielplanBefehl Befehl;
@@ -81,6 +88,47 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   std::array<TReportListe*, 4> T2ListView;
   wxButton *T2Button1, *T2ButtonStatus, *T2ButtonTorschuetzenProblem, *T2ButtonTischprotokolle;
 
+  // ---- Schedule tab: hall lists (SpielplanSeiteSpielplan.cpp) ----
+  // Hall list n (1..4), nullptr for another n.
+  TReportListe* T2ListViewNr(int n) const;
+  // Refills the four lists for the active day; spielId selects that match, else halleId the row
+  // zeile of that hall's list (each -1 for none).
+  void SetT2ListViews(int32_t spielId, int32_t halleId, int zeile);
+  void UpdateT2Labels();
+  // The hall list the commands act on: the one holding the focus (or whose popup is open).
+  TReportListe* AktiveT2ListView() const;
+  int32_t T2ListViewHalleId(const TReportListe* liste) const;
+  // Index in the working copy of the selected (else focused) match of the active list, -1 for none.
+  int AusgewaehlterSpielIndex() const;
+  // Ctrl+F1..Ctrl+F4: the schedule tab, the focus in hall list n and its label announced.
+  void HalleFokussieren(int n);
+  void ErsteT2ListeFokussieren();
+  void T2SpaltenbreitenSynchronisieren(TReportListe* liste);
+
+  // ---- Schedule tab: match commands and the hall lists' popup menu ----
+  void SpielHinzufuegen();
+  void SpielAendern();
+  void ErgebnisEingeben();
+  void SpielLoeschen();
+  void SpielnummernNeu();
+  void PauseEinfuegen();
+  void AbHierVerschieben(bool spaeterS);
+  void PlatzhalterAktualisierenBefehl();
+  void TorschuetzenProblemSuchenBefehl();
+  // The popup menu with its items' states for the current selection (computed on every opening).
+  wxMenu* T2PopupMenu1 = nullptr;
+  void T2PopupMenu1Popup();
+  // Shows the popup menu over the list; tests replace it (a GTK popup grabs the keyboard).
+  std::function<void(wxMenu* menu, TReportListe* liste, wxPoint pos)> PopupZeigen;
+  // The menu's item ids, open to tests.
+  enum : int {
+    idSpielHinzufuegen = wxID_HIGHEST + 270, idSpielBearbeiten, idErgebnisEingeben, idTorschuetzenProblem,
+    idPauseEinfuegen, idAbHierSpaeter, idAbHierFrueher, idSpielnummernNeu, idPlatzhalterAktualisieren,
+    idSpielLoeschen
+  };
+  // The match-sheet submenu of the popup, when the documents provide one.
+  wxMenu* FMenuTischprotokolle = nullptr;
+
   // ISpielplanAnsicht
   void EinstellungenZeigen() override;
   void ZustandZeigen() override;
@@ -89,6 +137,7 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void AuswertungenAktualisieren(bool auswahlS, bool torschuetzenS) override;
   void EinstellungenFokussieren() override;
   void SpieltagZeigen(bool fokusS) override;
+  void SpieltagAuswahlZeigen() override { SpieltagAuswahlFuellen(); }
   TStammdatenAenderung StammdatenBearbeiten(bool hallenS) override;
 
  protected:
@@ -99,6 +148,17 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
  private:
   void EinstellungenSeiteBauen(wxPanel* p);
   void SpielplanSeiteBauen(wxPanel* p);
+  void HallenlistenEinrichten();
+  void PopupMenueBauen();
+  void HallenlisteKontextmenue(TReportListe* liste, wxPoint pos);
+  bool HallenlistenTaste(wxKeyEvent& ev);
+  // After a command changed the working copy: control state and Save button; the lists follow.
+  void NachSpielAenderung();
+  TSpielUebernehmenEvent FolgerundenHandler();
+  void PlatzhalterAnbieten();
+  TPlatzhalterFenster PlatzhalterFenster();
+  void HallenUeberzahlMelden();
+  void Verschieben(int index, int64_t minuten, TVerschiebenArt art);
   void Vorbereiten();
   void AnzeigeLesen();
   void SeiteAnzeigen(int nr);  // PageControl1Change
@@ -122,6 +182,8 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   bool FVorbereitetS = false;
   wxWindow* FBesitzer;
   std::array<wxStaticText*, 6> FLabels{};  // legs, days, start, end, minutes, points
+  TReportListe* FPopupListe = nullptr;     // the list whose popup menu is open
+  bool FHallenUeberzahlGemeldetS = false;
 };
 
 // Opens the schedule window modally over the owner on a copy of the tournament's schedule.
