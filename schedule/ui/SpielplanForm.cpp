@@ -80,6 +80,7 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
   SpielplanSeiteBauen(FSeiten[1]);
   HallenlistenEinrichten();
   PopupMenueBauen();
+  HinweiseZuweisen();
   FRangliste = RanglisteSeiteErstellen(FSeiten[2], Zustand);
   FTorschuetzen = TorschuetzenSeiteErstellen(FSeiten[3], Zustand);
   for (int i = 0; i < 4; ++i) PageControl1->AddPage(FSeiten[i], wxString::Format("%d", i + 1));
@@ -319,6 +320,68 @@ void TSpielplanForm::CaptionZuweisen() {
   }
   FRangliste->CaptionZuweisen();
   FTorschuetzen->CaptionZuweisen();
+}
+
+void TSpielplanForm::HinweiseZuweisen() {
+  struct THinweis {
+    std::vector<wxWindow*> Controls;
+    const char* Key;
+    const char* Vorgabe;
+  };
+  const THinweis hinweise[] = {
+      {{T1RadioGroup1}, "cSpT1Rg1Hint", "W\xC3\xA4hlt, ob die Einstellungen f\xC3\xBCr Herren oder Damen bearbeitet werden."},
+      {{T1RadioGroup2}, "cSpT1Rg2Hint", "Legt fest, wie der Spielplan aufgebaut wird."},
+      {{T1RadioGroup3}, "cSpT1Rg3Hint", "Legt fest, welche Finalspiele bei einer Meisterschaft erstellt werden."},
+      {{T1CheckBox1}, "cSpT1Cb1Hint", "Erstellt bei Meisterschaft zuerst Gruppenspiele."},
+      {{T1CheckBox2}, "cSpT1Cb2Hint", "Erstellt nach den Gruppenspielen eine Zwischenrunde."},
+      {{T1CheckBox3}, "cSpT1Cb3Hint", "Erstellt Platzierungsspiele nach der Vorrunde."},
+      {{T1CheckBoxFinalspiele}, "cSpT1CbFinalspieleHint",
+       "H\xC3\xA4lt die Spiele um Platz 3 und die Finalspiele von Herren und Damen beim automatischen Erstellen "
+       "m\xC3\xB6glichst zusammen. Bei einem vorhandenen Spielplan muss die \xC3\x84nderung best\xC3\xA4tigt werden; "
+       "der Plan selbst bleibt unver\xC3\xA4ndert."},
+      {{T1CheckBoxGastFolgerunden}, "cSpT1CbGastFolgerundenHint",
+       "Ist die Option aktiviert, d\xC3\xBCrfen Gastmannschaften entsprechend der Turnierwertung Zwischenrunde, "
+       "Platzierungsspiele, Halbfinale und Finale erreichen. Bei einem vorhandenen Spielplan muss die \xC3\x84nderung "
+       "best\xC3\xA4tigt werden. Die Meisterschaftswertung kann trotzdem ohne Gastmannschaften angezeigt werden."},
+      {{FLabels[2], T1TimePicker1}, "cSpT1StartzeitHint", "Startzeit der gew\xC3\xA4hlten Kategorie an jedem Turniertag."},
+      {{FLabels[3], T1TimePickerEnde}, "cSpT1TagesendeHint",
+       "Sp\xC3\xA4teste Endzeit f\xC3\xBCr Spiele der gew\xC3\xA4hlten Kategorie an jedem Turniertag."},
+      {{FLabels[1], T1LabeledEditTurniertage}, "cSpT1TurniertageHint",
+       "Anzahl der Turniertage. Bei mehr als einem Tag wird der Spielplan automatisch auf die verf\xC3\xBCgbaren "
+       "Tagesfenster verteilt."},
+      {{T2LabelSpieltag, T2ComboBoxSpieltag}, "cSpT2SpieltagHint",
+       "W\xC3\xA4hlt den angezeigten Spieltag. F5 wechselt zum vorherigen, F8 zum n\xC3\xA4" "chsten Spieltag."},
+      {{FLabels[4], T1LabeledEdit1}, "cSpT1SpieldauerHint",
+       "Dauer eines Spiels in Minuten. Zul\xC3\xA4ssig sind 1 bis 30 Minuten."},
+      {{FLabels[0], T1LabeledEdit2}, "cSpT1DurchgaengeHint", "Anzahl der Durchg\xC3\xA4nge bei Hin- und R\xC3\xBC" "ckrunde."},
+      {{FLabels[5], T1ComboBoxPunkteSieg}, "cSpT1PunkteSiegHint",
+       "Legt fest, ob ein Sieg mit 2 oder 3 Punkten gewertet wird."},
+      {{T1Button1}, "cSpT1Btn1Hint", "Erstellt aus Hallen, Mannschaften und Einstellungen den Spielplan."},
+      {{T1ButtonStatus}, "cSpT1StatusButtonHint",
+       "Zeigt die empfohlene Reihenfolge, die gew\xC3\xA4hlte Soll-Struktur und den aktuellen Ist-Stand des "
+       "Spielplans."},
+      {{T1Button2}, "cSpT1Btn2Hint", "\xC3\x96" "ffnet die Hallenverwaltung."},
+      {{T1Button3}, "cSpT1Btn3Hint", "\xC3\x96" "ffnet die Mannschaftsverwaltung."},
+      {{T1ButtonZuruecksetzen}, "cSpT1Btn4Hint",
+       "Leert Spielplandaten und Folgerunden. Hallen und Mannschaften bleiben erhalten."},
+      {{T1ButtonLoeschen}, "cSpT1Btn5Hint",
+       "L\xC3\xB6scht den erstellten Spielplan. Hallen und Mannschaften bleiben erhalten."},
+      {{T2ButtonStatus}, "cSpT2StatusButtonHint",
+       "Zeigt eine kurze \xC3\x9C" "bersicht \xC3\xBC" "ber abgeschlossene und offene Spiele, Platzhalter sowie nicht "
+       "verwendete Mannschaften."},
+      {{T2ButtonTorschuetzenProblem}, "cSpT2BtnTorschuetzenProblemHint",
+       "Springt zum n\xC3\xA4" "chsten gespielten Spiel mit fehlenden oder abweichenden Torsch\xC3\xBCtzen. Platzhalter "
+       "und offene Spiele werden \xC3\xBC" "bersprungen."},
+      {{T2ButtonTischprotokolle}, "cSpT2BtnTischprotokolleHint",
+       "\xC3\x96" "ffnet Aushang, Hallen\xC3\xBC" "bersicht, Wurfprotokolle, Spielprotokolle, kompakte "
+       "Erfassungsbl\xC3\xA4tter, Mannschaftspl\xC3\xA4ne und Vorab-Unterlagen."},
+  };
+  for (const THinweis& h : hinweise) {
+    // A hint shows only when the language file's text is not empty.
+    const wxString text = wxString(T(h.Key, h.Vorgabe)).Strip(wxString::both);
+    for (wxWindow* w : h.Controls)
+      if (w) w->SetToolTip(text.empty() ? wxString() : text);
+  }
 }
 
 void TSpielplanForm::FensterEinrichten() { AnHauptfensterAusrichten(); }

@@ -147,6 +147,8 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
 
  private:
   void EinstellungenSeiteBauen(wxPanel* p);
+  // The hints of the settings and schedule tabs' controls (from the language file).
+  void HinweiseZuweisen();
   void SpielplanSeiteBauen(wxPanel* p);
   void HallenlistenEinrichten();
   void PopupMenueBauen();
