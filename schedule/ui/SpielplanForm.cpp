@@ -844,10 +844,12 @@ void TSpielplanForm::Befehl(TSpielplanBefehl b) {
     case B::Halle1: case B::Halle2: case B::Halle3: case B::Halle4:
       HalleFokussieren(static_cast<int>(b) - static_cast<int>(B::Halle1) + 1);
       break;
-    case B::SpielHinzufuegen: SpielHinzufuegen(); break;
-    case B::SpielBearbeiten: SpielAendern(); break;
-    case B::ErgebnisEingeben: ErgebnisEingeben(); break;
-    case B::SpielLoeschen: SpielLoeschen(); break;
+    // The match commands open their dialogs once the key is released: a modal dialog run inside
+    // the key's handler would see the modifier still held.
+    case B::SpielHinzufuegen: CallAfter([this] { Abgesichert([this] { SpielHinzufuegen(); })(); }); break;
+    case B::SpielBearbeiten: CallAfter([this] { Abgesichert([this] { SpielAendern(); })(); }); break;
+    case B::ErgebnisEingeben: CallAfter([this] { Abgesichert([this] { ErgebnisEingeben(); })(); }); break;
+    case B::SpielLoeschen: CallAfter([this] { Abgesichert([this] { SpielLoeschen(); })(); }); break;
     case B::SprungRechts:
     case B::SprungLinks: {
       const int ziel = Zustand.SprungZiel(b == B::SprungRechts);
