@@ -2,7 +2,8 @@
 // teams with six players each, a single round robin, every match played with three scorer rows a
 // side), built and written to its file; the complete standings report (every evaluation in use of
 // both categories) and the team schedules of all teams, each built and written; and the three
-// schedule texts for the clipboard. Prints the median time of one output.
+// schedule texts for the clipboard; the match-sheet documents and the pre-tournament package. Prints the
+// median time of one output.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,10 +11,69 @@
 #include "bench/BenchHilfen.h"
 #include "evaluation/MannschaftsplaeneC.h"
 #include "evaluation/RanglisteBerichtC.h"
+#include "evaluation/SpielprotokolleHtmlC.h"
 #include "evaluation/TextAusgabeC.h"
 #include "evaluation/TorschuetzenlisteC.h"
+#include "evaluation/VorabUnterlagenC.h"
 #include "foundation/Plattform.h"
 #include "model/DatenC.h"
+#include "model/PlatzhalterC.h"
+
+// Match-sheet documents of every match for each kind of sheet, and the complete pre-tournament
+// package, each built and written to its file: the largest tournament's round robin with
+// semi-finals, final and third place of each category added, so the package has follow-up
+// matches with placeholders.
+void SpielprotokolleUndVorabpaket(const TDaten& basis) {
+  TDaten d;
+  d.Assign(basis);
+  for (int k = 0; k < 2; ++k) {
+    const auto platz = [k](int art, int wert) { return PlatzhalterIdBilden(k, art, wert); };
+    const struct {
+      int32_t M1, M2;
+      TRundentyp Runde;
+    } folge[] = {{platz(phVorrundePlatz, 1), platz(phVorrundePlatz, 4), rtHalbfinale},
+                 {platz(phVorrundePlatz, 2), platz(phVorrundePlatz, 3), rtHalbfinale},
+                 {platz(phHalbfinalVerlierer, 1), platz(phHalbfinalVerlierer, 2), rtPlatz3},
+                 {platz(phHalbfinalSieger, 1), platz(phHalbfinalSieger, 2), rtFinale}};
+    for (int i = 0; i < 4; ++i) {
+      TSpielRec s = d.Spielplan.NewSpielRec(folge[i].M1, folge[i].M2, d.Hallen.Get(i % 2).Id);
+      s.Runde = folge[i].Runde;
+      s.Zeit = 8 + (10 + i) / 24.0;
+      d.Spielplan.Add(s);
+    }
+  }
+  int folgespiele = 0;
+  for (const TSpielRec& s : d.Spielplan.GetListe()) folgespiele += IstPlatzhalter(s.IdM1) || IstPlatzhalter(s.IdM2);
+  const std::filesystem::path datei =
+      std::filesystem::temp_directory_path() / ("ov-bench-protokolle-" + std::to_string(ProzessId()) + ".html");
+  std::printf("%d matches, %d with placeholders (median of 15 runs, written to the file):\n", d.Spielplan.Count(),
+              folgespiele);
+  static const char* const typen[ProtokollTypAnzahl] = {"Komplett", "Wurf", "Offiziell", "Kompakt"};
+  for (int typ = 0; typ < ProtokollTypAnzahl; ++typ) {
+    const auto aufbau = [&] {
+      std::vector<int> folge = ProtokollAuswahlIndizes(paAlle, d.Spielplan, d.Mannschaften, -1);
+      SpielIndizesSortieren(folge, d.Spielplan, d.Hallen);
+      return SpielprotokolleHtml(static_cast<TProtokollTyp>(typ), folge, d, d.Spielplan, HtmlAusgabeErstellen(d, 45723.5));
+    };
+    std::size_t groesse = 0;
+    const double ms = MedianMs(15, [&] {
+      HtmlDokumentSchreiben(datei.string(), aufbau());
+      groesse = std::filesystem::file_size(datei);
+    });
+    // The same document built in memory only: most of a large document's time is the flushed write.
+    const double nurAufbau = MedianMs(15, [&] { aufbau(); });
+    std::printf("Spielprotokolle %s alle: %.3f ms (%zu bytes; built only %.3f ms)\n", typen[typ], ms, groesse,
+                nurAufbau);
+  }
+  std::size_t groesse = 0;
+  const double ms = MedianMs(15, [&] {
+    HtmlDokumentSchreiben(datei.string(), VorabUnterlagenHtml(vtKomplett, ptKomplett, d, d.Spielplan,
+                                                              HtmlAusgabeErstellen(d, 45723.5)));
+    groesse = std::filesystem::file_size(datei);
+  });
+  std::printf("Vorabpaket komplett: %.3f ms (%zu bytes)\n", ms, groesse);
+  std::filesystem::remove(datei);
+}
 
 int main() {
   TBenchZufall zufall(2718);
@@ -118,6 +178,7 @@ int main() {
     });
     std::printf("%s: %.3f ms (%zu bytes)\n", namen[art], msText, laenge);
   }
+  SpielprotokolleUndVorabpaket(d);
   ZufallsquelleSetzen(nullptr);
   return 0;
 }

@@ -6,7 +6,34 @@
 #include <string>
 
 #include "evaluation/HtmlDokumentC.h"
+#include "foundation/SpracheC.h"
 #include "tests/fakes/TempOrdner.h"
+
+// A language "xx" with the given sections while it lives; German again afterwards.
+struct TTestSprache {
+  TTempOrdner Ordner;
+  explicit TTestSprache(const std::string& abschnitte) {
+    Ordner.Schreiben("Sprachen/xx/Ordvane.lng", "[Language]\r\nCode=xx\r\nName=Test\r\nFileVersion=1\r\n" + abschnitte);
+    SprachBasisOrdnerSetzen(Ordner.Pfad().string());
+    EXPECT_TRUE(SpracheLaden("xx"));
+  }
+  ~TTestSprache() {
+    SpracheLaden("de");
+    SprachBasisOrdnerSetzen("");
+  }
+};
+
+// A match of the document tests at the full hour.
+inline TSpielRec DokumentSpiel(int32_t nr, int stunde, int32_t halle, int32_t m1, int32_t m2) {
+  TSpielRec s;
+  s.Id = 100 + nr;
+  s.SpielNr = nr;
+  s.Zeit = stunde / 24.0;
+  s.IdHalle = halle;
+  s.IdM1 = m1;
+  s.IdM2 = m2;
+  return s;
+}
 
 // Lines joined by "\n", for searching.
 inline std::string Verbunden(const TDokumentZeilen& z) {

@@ -14,19 +14,6 @@
 
 namespace {
 
-struct TSprache {
-  TTempOrdner Ordner;
-  explicit TSprache(const std::string& abschnitte) {
-    Ordner.Schreiben("Sprachen/xx/Ordvane.lng", "[Language]\r\nCode=xx\r\nName=Test\r\nFileVersion=1\r\n" + abschnitte);
-    SprachBasisOrdnerSetzen(Ordner.Pfad().string());
-    EXPECT_TRUE(SpracheLaden("xx"));
-  }
-  ~TSprache() {
-    SpracheLaden("de");
-    SprachBasisOrdnerSetzen("");
-  }
-};
-
 const int32_t Zweiter = PlatzhalterIdBilden(0, phGruppenPlatz, PlatzhalterWert(1, 2));
 
 struct TBlatt : ::testing::Test {
@@ -79,7 +66,7 @@ TEST(Protokoll, TexteUndNachschlagen) {
             "Vorabdruck: noch unbekannte Mannschaften und Spieler handschriftlich erg\xC3\xA4nzen.");
   EXPECT_EQ(HtmlEscape("a&\"b\""), "a&amp;&quot;b&quot;");
   {
-    TSprache s("[Protocols]\r\nTitleThrow=   \r\nTitleOfficial=Match sheet\r\nUnbekannt=Fremd\r\n"
+    TTestSprache s("[Protocols]\r\nTitleThrow=   \r\nTitleOfficial=Match sheet\r\nUnbekannt=Fremd\r\n"
                "Match=A & \"B\"\r\n");
     EXPECT_EQ(ProtokollText("TitleThrow"), "Wurfprotokoll");  // a blank entry gives the default
     EXPECT_EQ(ProtokollText("TitleOfficial"), "Match sheet");
@@ -298,7 +285,7 @@ TEST_F(TBlatt, KompaktSeiteBeideFormen) {
 
 TEST_F(TBlatt, LegendeAusSprachdatei) {
   THtmlAusgabe a;
-  TSprache s("[ScheduleDirect]\r\nMatchLegendHtml2=<em>eigene</em> \r\nMatchLegendHtml3=<i onclick=\"x\">b</i>\r\n");
+  TTestSprache s("[ScheduleDirect]\r\nMatchLegendHtml2=<em>eigene</em> \r\nMatchLegendHtml3=<i onclick=\"x\">b</i>\r\n");
   TDokumentZeilen z;
   KompaktSeite(z, D, P, Spiel(1, 1, 2), TKompaktForm::Spielprotokoll, "", a);
   EXPECT_NE(Verbunden(z).find("<div class=\"legende\"><strong>Legende:</strong> T = regul\xC3\xA4re Tore <em>eigene</em> "
