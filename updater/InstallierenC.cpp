@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <memory>
 
 #include "foundation/NamenVergleich.h"
 #include "foundation/Plattform.h"
 #include "foundation/TextdateiC.h"
 #include "foundation/Utf8.h"
+#include "updater/ArbeitsordnerC.h"
+#include "updater/HauptprogrammC.h"
+#include "updater/SoftwareRegistrierenC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
 #include "updater/UpdaterJobsC.h"
 #include "updater/UpdaterSpracheC.h"
+#include "updater/VerknuepfungenC.h"
+#include "foundation/ZeitTeile.h"
 
 namespace fs = std::filesystem;
 
@@ -63,11 +69,21 @@ struct TInstallieren::TEintrag {
   bool Ersetzt = false;
 };
 
-TInstallieren::TInstallieren(TUpdaterLauf& lauf) : FLauf(lauf) {}
+TInstallieren::TInstallieren(TUpdaterLauf& lauf)
+    : NvdaName(NvdaBibliothekName()), MitArbeitsordner(MitErhoehtenRechten()), FLauf(lauf) {
+  VerknuepfungenErneuern = [this] { VerknuepfungenAktualisieren(FLauf); };
+  SoftwareEintragErneuern = [this] {
+    const std::unique_ptr<IRegistrierung> registrierung = RegistrierungZugang();
+    SoftwareRegistrieren(FLauf, registrierung.get(), SoftwareDatenErmitteln(FLauf));
+  };
+}
 
 bool TInstallieren::IstSonderdatei(const std::string& eintrag) const {
-  const std::string nvda = NvdaBibliothekName();
-  return NamenGleich(eintrag, FLauf.UpdaterDateiname()) || (!nvda.empty() && NamenGleich(eintrag, nvda));
+  return NamenGleich(eintrag, FLauf.UpdaterDateiname()) || (!NvdaName.empty() && NamenGleich(eintrag, NvdaName));
+}
+
+void TInstallieren::Melden(TFortschrittPhase phase, bool fertig, int64_t wert) {
+  if (Fortschritt) Fortschritt->FortschrittSetzen(phase, fertig, wert, MaxSize);
 }
 
 void TInstallieren::OrdnerDateienErmitteln() {
@@ -90,7 +106,7 @@ void TInstallieren::OrdnerDateienErmitteln() {
   };
   gehen(PfadVon(FLauf.DownloadOrdner), "");
   if (OrdnerFiles.size() <= 1) return;
-  for (const std::string& name : {NvdaBibliothekName(), FLauf.UpdaterDateiname(), ZweiterUpdaterName()}) {
+  for (const std::string& name : {NvdaName, FLauf.UpdaterDateiname(), ZweiterUpdaterName()}) {
     if (name.empty()) continue;
     auto it = std::find_if(OrdnerFiles.begin(), OrdnerFiles.end(), [&](const std::string& e) { return NamenGleich(e, name); });
     if (it != OrdnerFiles.end()) std::rotate(OrdnerFiles.begin(), it, it + 1);
@@ -106,12 +122,10 @@ bool TInstallieren::Versuchen(int versuche, int abstandMs, const std::function<b
 }
 
 bool TInstallieren::NeueDatenPruefen() {
-  auto melden = [&](int64_t erledigt) {
-    if (Fortschritt) Fortschritt(0, erledigt, MaxSize);
-  };
+  auto melden = [&](int64_t erledigt) { Melden(fpPruefen, false, erledigt); };
   melden(0);
   if (OrdnerFiles.empty()) {
-    melden(MaxSize);
+    Melden(fpPruefen, true, MaxSize);
     return true;
   }
   int64_t geprueft = 0;
@@ -156,7 +170,7 @@ bool TInstallieren::NeueDatenPruefen() {
         TMeldungArt::Information, TMeldungKnoepfe::Ok);
     return false;
   }
-  melden(MaxSize);
+  Melden(fpPruefen, true, MaxSize);
   return true;
 }
 
@@ -177,7 +191,7 @@ void TInstallieren::Bereitstellen(TEintrag& e, int n) {
       while (const std::size_t gelesen = q.Lesen(puffer.data(), puffer.size())) {
         neu->Schreiben(puffer.data(), gelesen);
         erledigt += static_cast<int64_t>(gelesen);
-        if (Fortschritt) Fortschritt(1, AktSize + std::min(gesamt, erledigt), MaxSize);
+        Melden(fpKopieren, false, AktSize + std::min(gesamt, erledigt));
       }
       neu->RechteUebernehmen(e.Quelle, e.Ziel);
       neu->SichernUndSchliessen();
@@ -213,8 +227,8 @@ void TInstallieren::Bereitstellen(TEintrag& e, int n) {
   throw EGemeldet();
 }
 
-bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschFiles) {
-  if (Fortschritt) Fortschritt(1, AktSize, MaxSize);
+bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuftrag) {
+  Melden(fpKopieren, false, AktSize);
   std::vector<TEintrag> eintraege;
   bool zweiteKopie = false;
   for (const auto& eintrag : OrdnerFiles) {
@@ -227,6 +241,8 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschFile
     e.Ziel = PfadUnter(FLauf.InstallOrdner, eintrag);
     eintraege.push_back(e);
   }
+  // The job's deletions follow the copy; a hand-over to the second copy leaves them to it.
+  const std::vector<std::string> loeschFiles = zweiteKopie ? std::vector<std::string>() : loeschAuftrag;
   std::vector<TEintrag> loeschungen;
   std::vector<std::string> neueOrdner;
   const std::string alteZeile21 = FLauf.KonfigZeile(21);
@@ -290,6 +306,7 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschFile
       e.Temp.clear();
     }
     // Deletions move the file aside as well.
+    if (!loeschFiles.empty()) FLauf.Oberflaeche.StatusSetzen(TextFuerSprache("Bereinige Dateien...", "Cleaning up files..."));
     n = 0;
     for (const auto& datei : loeschFiles) {
       weiter();
@@ -325,6 +342,7 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschFile
   }
   // Committed: the kept files and the installed downloads go.
   auto entfernen = [&](const std::string& pfad) {
+    DateiAttributeLoeschen(pfad);  // a kept read-only file
     return Versuchen(251, 25, [&] {
       std::error_code ec;
       fs::remove(PfadVon(pfad), ec);
@@ -339,7 +357,7 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschFile
       FLauf.Log.Add(FormatFuerSprache("Temporäre Datei \"%s\" konnte nicht gelöscht werden",
                                       "Could not delete temporary file \"%s\"", {e.Quelle}),
                     litWarning);
-    if (Fortschritt) Fortschritt(1, AktSize, MaxSize);
+    Melden(fpKopieren, false, AktSize);
   }
   for (const auto& d : loeschungen) {
     entfernen(d.Beiseite);
@@ -347,11 +365,11 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschFile
   }
   if (zweiteKopie) {
     FLauf.Oberflaeche.StatusSetzen(TextFuerSprache("Aktualisiere den Updater...", "Updating the updater..."));
-    if (Fortschritt) Fortschritt(1, 0, MaxSize);
+    Melden(fpKopieren, false, 0);
     StartUpdater2S = true;
     return false;
   }
-  if (Fortschritt) Fortschritt(1, MaxSize, MaxSize);
+  Melden(fpKopieren, true, MaxSize);
   return true;
 }
 
@@ -429,4 +447,193 @@ void TInstallieren::UninstListe(bool laden) {
                                             "Could not save \"%s\": %s: %s", {datei, FehlerKlasse(e), Trim(e.what())}),
                   litError);
   }
+}
+
+namespace {
+// "dd.mm.yyyy hh:mm" as a continuation run records a file's date.
+std::string MinutenText(double datum) {
+  const TZeitTeile t = ZeitZerlegen(datum);
+  char puffer[32];
+  std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d %02d:%02d", t.Tag, t.Monat, t.Jahr, t.Stunde, t.Minute);
+  return puffer;
+}
+}  // namespace
+
+std::string StatusKurztext(TStatus status) {
+  switch (status) {
+    case sYesUpdated:
+      return TextFuerSprache("Aktualisierung erfolgreich abgeschlossen", "Update completed successfully");
+    case sIsUpdated:
+      return TextFuerSprache("Bereits aktuell", "Already up to date");
+    case sError:
+      return TextFuerSprache("Fehler bei Aktualisierung", "Update failed");
+    case sNoUpdated:
+      break;
+  }
+  return TextFuerSprache("Aktualisierung nicht abgeschlossen", "Update not completed");
+}
+
+void TInstallieren::NvdaDllPruefen(const std::vector<std::string>& loeschFiles) {
+  if (NvdaName.empty()) return;
+  auto it = std::find_if(OrdnerFiles.begin(), OrdnerFiles.end(), [&](const std::string& e) { return NamenGleich(e, NvdaName); });
+  if (it == OrdnerFiles.end()) return;
+  const std::string neu = PfadUnter(FLauf.DownloadOrdner, *it);
+  const std::string alt = PfadUnter(FLauf.InstallOrdner, *it);
+  const int64_t groesse = DateiGroesse(neu);
+  if (groesse < 0 || DateiGroesse(alt) != groesse) return;
+  const bool gleich = DateienVergleichen(neu, alt, [&] {
+    FLauf.Oberflaeche.NachrichtenVerarbeiten();
+    return !FLauf.CancelS;
+  });
+  if (!gleich || FLauf.CancelS) return;
+  bool erfasst = false;
+  const std::string stand = FLauf.KonfigZeile(15);
+  if (HatSchalter(FLauf.Parameter, "/U") && (stand == "aktuell" || stand == "aktuell-ohne-datum"))
+    erfasst = NamenGleich(FLauf.KonfigZeile(16), PfadVollstaendig(alt));
+  erfasst = erfasst && FLauf.KonfigZeile(17) == MinutenText(DateiDatum(neu)) &&
+            FLauf.KonfigZeile(18) == std::to_string(groesse);
+  OrdnerFiles.erase(it);
+  if (!erfasst && !(OrdnerFiles.empty() && loeschFiles.empty())) return;  // stays for a later copy list
+  FLauf.Log.Add(FormatFuerSprache("Die NVDA-DLL \"%s\" ist inhaltlich aktuell. Kein erneuter Austausch erforderlich.",
+                                  "The contents of the NVDA DLL \"%s\" are current. No further replacement is required.",
+                                  {alt}),
+                litInfo);
+  if (!erfasst)
+    FLauf.Log.Add(TextFuerSprache("Nur das Datum der identischen NVDA-DLL weicht ab. Es bleibt unverändert; das "
+                                  "Hauptprogramm wird dafür nicht geschlossen.",
+                                  "Only the timestamp of the identical NVDA DLL differs. It is left unchanged; the main "
+                                  "program will not be closed for this."),
+                  litInfo);
+  if (!FLauf.Loeschen(neu, 251, 25))
+    throw EUpdater(FormatFuerSprache("Die geprüfte temporäre NVDA-DLL \"%s\" konnte nicht gelöscht werden. Die "
+                                     "Aktualisierung wird angehalten.",
+                                     "Could not delete the verified temporary NVDA DLL \"%s\". The update will stop.",
+                                     {neu}));
+}
+
+bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUpdaterFortschritt& fortschritt) {
+  installieren.Fortschritt = &fortschritt;
+  auto status = [&](const char* de, const char* en) { lauf.Oberflaeche.StatusSetzen(TextFuerSprache(de, en)); };
+  status("Entpacke Archiv...", "Extracting archive...");
+  TUpdaterJobs jobs(lauf.InstallOrdner);
+  jobs.JobDateiname = lauf.JobDateiname();
+  std::vector<std::string> loeschFiles;
+  TArbeitsordner arbeitsordner;
+  // Each step either goes on or ends the run here; errors end it through the handler below.
+  [&] {
+    try {
+      if (lauf.KonfigZeile(21) == "-1") {
+        lauf.Status = sError;
+        lauf.CancelS = true;
+        return;
+      }
+      if (!lauf.ServerFilesVollstaendig)
+        throw EUpdater(TextFuerSprache("Vollständiger Serverbestand fehlt.", "Complete server inventory is missing."));
+      if (installieren.MitArbeitsordner) arbeitsordner.Uebernehmen(lauf);
+      if (!lauf.ArchiveEntpacken()) {
+        lauf.Status = sError;
+        lauf.Oberflaeche.Meldung(TextFuerSprache("Beim Entpacken der Daten ist ein Fehler aufgetreten!",
+                                                 "An error occurred while extracting the files!"),
+                                 TMeldungArt::Information, TMeldungKnoepfe::Ok);
+        lauf.CancelS = true;
+        return;
+      }
+      if (!lauf.CancelS) {
+        status("Prüfe Update-Aufträge...", "Checking update jobs...");
+        if (lauf.JobErwartet) {
+          if (PfadArtLesen(lauf.JobsFilename) != TPfadArt::Datei)
+            throw EUpdater(FormatFuerSprache("Erwartete Job-Datei fehlt: \"%s\"", "Expected job file is missing: \"%s\"",
+                                             {lauf.JobsFilename}));
+          jobs.Laden(lauf.JobsFilename, lauf.ServerFiles);
+        }
+        jobs.Loeschliste(lauf.ServerFiles, loeschFiles);
+        installieren.OrdnerDateienErmitteln();
+        installieren.NvdaDllPruefen(loeschFiles);
+      }
+      if (!lauf.CancelS && !(installieren.OrdnerFiles.empty() && loeschFiles.empty())) {
+        if (!HauptprogrammSchliessen(lauf)) {
+          lauf.CancelS = true;
+          return;
+        }
+        if (!installieren.OrdnerFiles.empty()) {
+          status("Aktualisiere Verknüpfungen...", "Updating shortcuts...");
+          if (installieren.VerknuepfungenErneuern) installieren.VerknuepfungenErneuern();
+        }
+        if (lauf.CancelS || !lauf.HauptprogrammBeendet()) {
+          lauf.CancelS = true;
+          return;
+        }
+        installieren.OrdnerDateienErmitteln();
+        status("Neue Daten werden geprüft...", "Checking new files...");
+        if (lauf.CancelS || !installieren.NeueDatenPruefen()) {
+          lauf.CancelS = true;
+          return;
+        }
+        installieren.OrdnerDateienErmitteln();
+        // The job's deletions are committed together with the copy: all or nothing.
+        jobs.Loeschliste(lauf.ServerFiles, loeschFiles);
+        if (!installieren.OrdnerFiles.empty() || !loeschFiles.empty()) {
+          if (!installieren.OrdnerFiles.empty()) status("Neue Daten werden kopiert...", "Copying new files...");
+          if (!installieren.NeueDatenKopieren(loeschFiles)) {
+            if (!installieren.StartUpdater2S) lauf.CancelS = true;
+            return;
+          }
+        }
+      }
+      if (lauf.CancelS) return;
+      status("Prüfe Update-Aufträge...", "Checking update jobs...");
+      jobs.Loeschliste(lauf.ServerFiles, loeschFiles);
+      if (!loeschFiles.empty())
+        throw EUpdater(TextFuerSprache("Job-Bereinigung ist noch nicht abgeschlossen.", "Job cleanup is not complete."));
+      lauf.Status = lauf.KonfigZeile(21) == "1" ? sYesUpdated : sIsUpdated;
+      lauf.Oberflaeche.StatusSetzen(StatusKurztext(lauf.Status));
+      if (PfadArtLesen(lauf.JobsFilename) != TPfadArt::Fehlt && !lauf.Loeschen(lauf.JobsFilename, 251, 25))
+        lauf.Log.Add(FormatFuerSprache("Temporäre Job-Datei \"%s\" konnte nicht gelöscht werden",
+                                       "Could not delete temporary job file \"%s\"", {lauf.JobsFilename}),
+                     litWarning);
+      std::vector<std::string> unterordner;
+      std::error_code ec;
+      for (fs::directory_iterator it(PfadVon(lauf.DownloadOrdner), ec), ende; !ec && it != ende; it.increment(ec))
+        if (it->symlink_status(ec).type() == fs::file_type::directory)
+          unterordner.push_back(MitTrenner(PfadText(it->path())));
+      for (const auto& ordner : unterordner) lauf.LeereOrdnerLoeschen(ordner);
+      lauf.CancelS = true;
+    } catch (const std::exception& e) {
+      lauf.Log.Add(FormatFuerSprache("Fehler beim Verarbeiten der Daten/Jobs: %s: %s", "Error processing files/jobs: %s: %s",
+                                     {FehlerKlasse(e), Trim(e.what())}),
+                   litError);
+      lauf.Status = sError;
+      lauf.Oberflaeche.Meldung(TextFuerSprache("Die Aktualisierung konnte nicht abgeschlossen werden.",
+                                               "The update could not be completed.") +
+                                   "\r\n" + Trim(e.what()),
+                               TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+      lauf.CancelS = true;
+    }
+  }();
+  // Always at the end.
+  arbeitsordner.Zurueckgeben(lauf);
+  if (!installieren.StartUpdater2S) {
+    const std::string ordner = lauf.DownloadOrdner.size() > 1 ? lauf.DownloadOrdner.substr(0, lauf.DownloadOrdner.size() - 1)
+                                                              : lauf.DownloadOrdner;
+    std::error_code ec;
+    if (!lauf.DownloadOrdner.empty() && fs::symlink_status(PfadVon(ordner), ec).type() == fs::file_type::directory) {
+      fs::remove(PfadVon(ordner), ec);
+      if (ec)
+        lauf.Log.Add(FormatFuerSprache("Ordner \"%s\" konnte nicht gelöscht werden. Windows-Fehler %d: %s",
+                                       "Could not delete folder \"%s\". Windows error %d: %s",
+                                       {lauf.DownloadOrdner, static_cast<long long>(ec.value()),
+                                        Trim(OSFehlerBeschreibung(ec.value()))}),
+                     litWarning);
+    }
+  }
+  if (lauf.Status == sYesUpdated && installieren.SoftwareEintragErneuern) {
+    try {
+      installieren.SoftwareEintragErneuern();
+    } catch (const std::exception&) {
+      lauf.Log.Add(TextFuerSprache("Software konnte nicht registriert werden", "Could not update installed program information"),
+                   litError);
+    }
+  }
+  installieren.Fortschritt = nullptr;
+  return lauf.CancelS || installieren.StartUpdater2S;
 }

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "tests/updater/UpdaterLaufFixture.h"
+#include "tests/updater/ZipTestHilfen.h"
 #include "updater/ArchivC.h"
 #include "updater/zip/ArchivLeserWx.h"
 
@@ -85,26 +86,6 @@ std::string RohesArchiv(const std::vector<TRoh>& eintraege) {
   W32(ende, lokal.size());
   W16(ende, 0);
   return lokal + zentral + ende;
-}
-
-// A deflated archive made by the toolkit, as the server delivers them.
-std::string WxArchiv(const std::vector<std::pair<std::string, std::string>>& dateien) {
-  wxMemoryOutputStream speicher;
-  {
-    wxZipOutputStream zip(speicher, -1, wxConvUTF8);
-    for (const auto& [name, daten] : dateien) {
-      if (!name.empty() && name.back() == '/') {
-        zip.PutNextDirEntry(wxString::FromUTF8(name));
-        continue;
-      }
-      zip.PutNextEntry(wxString::FromUTF8(name));
-      zip.Write(daten.data(), daten.size());
-    }
-    zip.Close();
-  }
-  std::string r(speicher.GetLength(), '\0');
-  speicher.CopyTo(r.data(), r.size());
-  return r;
 }
 
 // The archive with every entry's inflated size claimed as 10 bytes in both headers.

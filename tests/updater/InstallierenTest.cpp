@@ -195,3 +195,24 @@ TEST_F(InstallierenTest, TheUninstallListHoldingOnlyItselfIsNotWritten) {
   EXPECT_FALSE(fs::exists(U.Lauf->UninstFilename));
   EXPECT_TRUE(U.LogEnthaelt("Speichere"));
 }
+
+TEST_F(InstallierenTest, TheUninstallListStaysAnsiUntilAPathDoesNotFit) {
+  struct TFall {
+    const char* Datei;
+    uint8_t Typ;
+  };
+  for (const TFall& fall : {TFall{"größe.txt", ttAnsi}, TFall{"Ωmega.txt", ttUtf8Bom}}) {
+    SCOPED_TRACE(fall.Datei);
+    fs::remove(U.Lauf->UninstFilename);
+    fs::remove_all(U.Temp + "dl");
+    Neu(fall.Datei, "neu");
+    TInstallieren inst(*U.Lauf);
+    inst.UninstListe(true);
+    inst.OrdnerDateienErmitteln();
+    ASSERT_TRUE(inst.NeueDatenKopieren());
+    inst.UninstListe(false);
+    EXPECT_EQ(FileTextType(U.Lauf->UninstFilename), fall.Typ);
+    uint8_t typ = 0;
+    EXPECT_NE(TextdateiLesen(U.Lauf->UninstFilename, typ).find(U.Inst + fall.Datei), std::string::npos);
+  }
+}

@@ -1,0 +1,351 @@
+// The installation phase of an update run as the window's flow calls it: the order of its steps
+// and texts, when the main program is asked to close, the outcome, the clean-up afterwards, the
+// controller library that only changed its date, and the work folder of an updater with raised
+// rights.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "tests/updater/UpdaterLaufFixture.h"
+#include "tests/updater/ZipTestHilfen.h"
+#include "updater/ArbeitsordnerC.h"
+#include "updater/HauptprogrammC.h"
+#include "updater/InstallierenC.h"
+#include "updater/UpdaterDateienC.h"
+#include "updater/UpdaterFehlerC.h"
+#include "updater/zip/ArchivLeserWx.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::map<std::string, std::string> Baum(const fs::path& wurzel) {
+  std::map<std::string, std::string> b;
+  if (!fs::exists(wurzel)) return b;
+  for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string rel = fs::relative(it->path(), wurzel).generic_string();
+    if (it->is_symlink()) b[rel] = "<link>";
+    else if (it->is_directory()) b[rel] = "<dir>";
+    else b[rel] = TTempOrdner::Lesen(it->path().string());
+  }
+  return b;
+}
+
+// A main program that runs until it is asked to close (or never closes).
+class TLaufendesProgramm : public IHauptprogramm {
+ public:
+  bool Laeuft() override { return !Beendet; }
+  bool FensterFinden() override { return true; }
+  bool FensterGehoertHauptprogramm() override { return true; }
+  bool VordergrundErlauben(int&) override { return true; }
+  bool Senden(THauptprogrammAnfrage anfrage, int&) override {
+    Gesendet.push_back(anfrage);
+    if (anfrage == THauptprogrammAnfrage::Beenden && SchliesstAufAnfrage) Beendet = true;
+    return true;
+  }
+  bool ImVordergrund() override { return true; }
+  bool Beendet = false, SchliesstAufAnfrage = true;
+  std::vector<THauptprogrammAnfrage> Gesendet;
+};
+
+class TAntwortFenster : public TTestOberflaeche {
+ public:
+  TModalErgebnis Meldung(const std::string& text, TMeldungArt art, TMeldungKnoepfe k) override {
+    TTestOberflaeche::Meldung(text, art, k);
+    return k == TMeldungKnoepfe::JaNein ? Antwort : TModalErgebnis::Ok;
+  }
+  TModalErgebnis Antwort = TModalErgebnis::Ja;
+};
+
+class TFortschrittVerlauf : public IUpdaterFortschritt {
+ public:
+  void FortschrittSetzen(TFortschrittPhase phase, bool fertig, int64_t wert, int64_t gesamt) override {
+    Eintraege.push_back({phase, fertig, wert, gesamt});
+  }
+  struct TEintrag {
+    TFortschrittPhase Phase;
+    bool Fertig;
+    int64_t Wert, Gesamt;
+  };
+  std::vector<TEintrag> Eintraege;
+};
+
+class InstallationsPhase : public ::testing::Test {
+ public:
+  void SetUp() override { Starten({"Ordvane.cfg", "/l:de"}); }
+  void Starten(std::vector<std::string> parameter, std::vector<std::string> zusatz = {}) {
+    Lauf = std::make_unique<TUpdaterLauf>(Fenster, *U.Log, std::move(parameter), U.Inst + "Aktualo", U.Temp);
+    Lauf->Warten = [](int) {};
+    std::vector<std::string> zeilen{"Ordvane V1.0.0", "Ordvane", U.Inst + "Ordvane", "Ordvane"};
+    zeilen.insert(zeilen.end(), zusatz.begin(), zusatz.end());
+    U.Konfig(zeilen);
+    ASSERT_TRUE(Lauf->KonfigurationLaden());
+    Lauf->ServerFilesVollstaendig = true;
+    Lauf->ArchivLeser = &Leser;
+    Programm = std::make_shared<TLaufendesProgramm>();
+    Lauf->Hauptprogramm = Programm;
+    Inst = std::make_unique<TInstallieren>(*Lauf);
+    Inst->MitArbeitsordner = false;
+    Inst->VerknuepfungenErneuern = [this] { ++Verknuepfungen; };
+    Inst->SoftwareEintragErneuern = [this] { ++Registriert; };
+    U.Tmp.Schreiben("inst/a.txt", "alt a");
+    U.Tmp.Schreiben("inst/Plugins/alt.dll", "alt");
+  }
+  // A downloaded server file (relative update path with "\").
+  void Download(const std::string& rel, const std::string& inhalt, bool serverDatei = true) {
+    std::string pfad = rel;
+    std::replace(pfad.begin(), pfad.end(), '\\', '/');
+    U.Tmp.Schreiben("temp/Ordvane/" + pfad, inhalt);
+    if (serverDatei) Lauf->ServerFiles.Hinzufuegen(rel);
+  }
+  bool Ausfuehren() { return InstallationAusfuehren(*Lauf, *Inst, Fortschritt); }
+  std::string DownloadOrdner() const { return U.Temp + "Ordvane"; }
+
+  TSprachWahlLauf Deutsch{0};
+  TLaufUmgebung U;
+  TAntwortFenster Fenster;
+  TArchivLeserWx Leser;
+  TFortschrittVerlauf Fortschritt;
+  std::unique_ptr<TUpdaterLauf> Lauf;
+  std::unique_ptr<TInstallieren> Inst;
+  std::shared_ptr<TLaufendesProgramm> Programm;
+  int Verknuepfungen = 0, Registriert = 0;
+};
+}  // namespace
+
+TEST_F(InstallationsPhase, AnUpdateWithArchiveAndJobFileRunsEveryStepInOrder) {
+  Download("a.txt", "neu a");
+  U.Tmp.Schreiben("temp/Ordvane/paket.zip",
+                  WxArchiv({{"Plugins/neu.dll", "neu"}, {"Aktualo.job", "l \"Plugins\\alt.dll\"\r\n"}}));
+  Lauf->ServerFiles.Hinzufuegen("paket.zip");
+
+  EXPECT_TRUE(Ausfuehren());
+  EXPECT_EQ(Lauf->Status, sYesUpdated);
+  EXPECT_TRUE(Lauf->CancelS);
+  EXPECT_FALSE(Inst->StartUpdater2S);
+  EXPECT_EQ(Fenster.Verlauf,
+            (std::vector<std::string>{"Entpacke Archiv...", "Entpacke Archiv...", "Entpacke Archiv...",
+                                      "Prüfe Update-Aufträge...", "Beende Hauptprogramm...",
+                                      "Aktualisiere Verknüpfungen...", "Neue Daten werden geprüft...",
+                                      "Neue Daten werden kopiert...", "Bereinige Dateien...",
+                                      "Prüfe Update-Aufträge...", "Aktualisierung erfolgreich abgeschlossen"}));
+  EXPECT_EQ(Programm->Gesendet, (std::vector<THauptprogrammAnfrage>{THauptprogrammAnfrage::Fokus,
+                                                                    THauptprogrammAnfrage::Beenden}));
+  EXPECT_EQ(Baum(U.Inst + "Plugins"), (std::map<std::string, std::string>{{"neu.dll", "neu"}}));
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "neu a");
+  EXPECT_FALSE(fs::exists(DownloadOrdner()));  // job file, archive and installed files gone, folder removed
+  EXPECT_EQ(Lauf->KonfigZeile(21), "1");
+  EXPECT_EQ(Verknuepfungen, 1);
+  EXPECT_EQ(Registriert, 1);
+  EXPECT_TRUE(Fenster.Meldungen.size() == 1 && Fenster.Meldungen[0].find("muss beendet werden") != std::string::npos);
+  ASSERT_FALSE(Fortschritt.Eintraege.empty());
+  EXPECT_EQ(Fortschritt.Eintraege.back().Phase, fpKopieren);
+  EXPECT_TRUE(Fortschritt.Eintraege.back().Fertig);
+  EXPECT_TRUE(U.LogEnthaelt("Job: \"" + U.Inst + "Plugins/alt.dll\" gelöscht"));
+}
+
+TEST_F(InstallationsPhase, NothingToInstallOrDeleteLeavesTheMainProgramAloneAndIsUpToDate) {
+  Download("notiz.txt", "kein Serverbestand", false);
+  EXPECT_TRUE(Ausfuehren());
+  EXPECT_EQ(Lauf->Status, sIsUpdated);
+  EXPECT_TRUE(Programm->Gesendet.empty());
+  EXPECT_TRUE(Fenster.Meldungen.empty());
+  EXPECT_EQ(Verknuepfungen, 0);
+  EXPECT_EQ(Registriert, 0);
+  EXPECT_EQ(Fenster.Status, "Bereits aktuell");
+  // Only an empty download folder is removed; what is not ours stays, with a warning.
+  EXPECT_TRUE(fs::exists(DownloadOrdner() + "/notiz.txt"));
+  EXPECT_TRUE(U.LogEnthaelt("konnte nicht gelöscht werden"));
+}
+
+TEST_F(InstallationsPhase, EveryWayOutBeforeTheCopyLeavesTheInstallationAsItWas) {
+  struct TFall {
+    const char* Name;
+    std::function<void(InstallationsPhase&)> Vorbereiten;
+    TStatus Status;
+    const char* Meldung;  // part of the one message shown ("" none)
+    const char* Log;
+  };
+  const std::vector<TFall> faelle = {
+      {"Zeile 21 ist -1", [](InstallationsPhase& t) { t.Lauf->KonfigZeileSetzen(21, "-1"); }, sError, "", ""},
+      {"Bestand unvollständig", [](InstallationsPhase& t) { t.Lauf->ServerFilesVollstaendig = false; }, sError,
+       "Vollständiger Serverbestand fehlt.", "Fehler beim Verarbeiten der Daten/Jobs"},
+      {"Job-Datei fehlt", [](InstallationsPhase& t) { t.Lauf->JobErwartet = true; }, sError,
+       "Erwartete Job-Datei fehlt", "Erwartete Job-Datei fehlt"},
+      {"Job-Datei fehlerhaft",
+       [](InstallationsPhase& t) {
+         t.Lauf->JobErwartet = true;
+         t.U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "l weg.txt\r\nx b.txt\r\n");
+       },
+       sError, "Zeile 2: Unbekannter Job-Befehl.", "Zeile 2"},
+      {"Archiv kaputt",
+       [](InstallationsPhase& t) {
+         t.U.Tmp.Schreiben("temp/Ordvane/paket.zip", "PK kein Archiv");
+         t.Lauf->ServerFiles.Hinzufuegen("paket.zip");
+       },
+       sError, "Beim Entpacken der Daten ist ein Fehler aufgetreten!", "Beim Entpacken von"},
+      {"Nein zum Schließen", [](InstallationsPhase& t) { t.Fenster.Antwort = TModalErgebnis::Nein; }, sNoUpdated,
+       "muss beendet werden", ""},
+      {"Hauptprogramm schließt nie", [](InstallationsPhase& t) { t.Programm->SchliesstAufAnfrage = false; }, sError,
+       "muss beendet werden", "läuft noch"},
+      {"Abbruch beim Warten",
+       [](InstallationsPhase& t) { t.Fenster.BeimPumpen = [&t] { t.Lauf->CancelS = true; }; }, sNoUpdated,
+       "muss beendet werden", ""},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    fs::remove_all(DownloadOrdner());
+    Fenster = TAntwortFenster();
+    U.Log->Leeren();
+    Starten({"Ordvane.cfg"});
+    Download("a.txt", "neu a");
+    fall.Vorbereiten(*this);
+    const auto vorher = Baum(U.Inst);
+    EXPECT_TRUE(Ausfuehren());
+    EXPECT_EQ(Baum(U.Inst), vorher);
+    EXPECT_EQ(Lauf->Status, fall.Status);
+    EXPECT_TRUE(Lauf->CancelS);
+    EXPECT_EQ(Registriert, 0);
+    EXPECT_TRUE(fs::exists(DownloadOrdner() + "/a.txt"));  // the download stays for a later run
+    const std::string meldungen = Fenster.Meldungen.empty() ? "" : Fenster.Meldungen.back();
+    if (*fall.Meldung) {
+      EXPECT_NE(meldungen.find(fall.Meldung), std::string::npos) << meldungen;
+    } else {
+      EXPECT_TRUE(Fenster.Meldungen.empty());
+    }
+    if (*fall.Log) {
+      EXPECT_TRUE(U.LogEnthaelt(fall.Log));
+    }
+  }
+}
+
+TEST_F(InstallationsPhase, AFailedCopyRestoresEverythingAndTheEntryIsNotRegistered) {
+  Download("a.txt", "neu a");
+  Download("b.txt", "neu b");
+  U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "s Plugins\r\n");
+  Lauf->JobErwartet = true;
+  Inst->Schrittprobe = [](TInstallSchritt s, int n) {
+    if (s == TInstallSchritt::Loeschen && n == 1) throw EUpdater("eingespielter Fehler");
+  };
+  const auto vorher = Baum(U.Inst);
+  EXPECT_TRUE(Ausfuehren());
+  EXPECT_EQ(Baum(U.Inst), vorher);
+  EXPECT_EQ(Lauf->Status, sError);
+  EXPECT_EQ(Lauf->KonfigZeile(21), "0");
+  EXPECT_EQ(Registriert, 0);
+  EXPECT_EQ(Baum(DownloadOrdner()).count("a.txt"), 1u);
+}
+
+TEST_F(InstallationsPhase, TheUpdatersOwnFileHandsOverWithTheDeletionsLeftToTheSecondCopy) {
+  Download("Aktualo", "updater neu");
+  Download(ZweiterUpdaterName(), "zweite Kopie");
+  Download("a.txt", "neu a");
+  U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "l Plugins\\alt.dll\r\n");
+  Lauf->JobErwartet = true;
+  EXPECT_TRUE(Ausfuehren());
+  EXPECT_TRUE(Inst->StartUpdater2S);
+  EXPECT_FALSE(Lauf->CancelS);
+  EXPECT_NE(Lauf->Status, sError);
+  EXPECT_TRUE(Fenster.Arten.size() == 1);  // the question to close, no failure message
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + ZweiterUpdaterName()), "zweite Kopie");
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "Aktualo"), "updater");
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "Plugins/alt.dll"), "alt");
+  // The configuration and the rest of the download stay for the second copy.
+  EXPECT_TRUE(fs::exists(DownloadOrdner() + "/Aktualo.job"));
+  EXPECT_TRUE(fs::exists(DownloadOrdner() + "/a.txt"));
+  EXPECT_EQ(Registriert, 0);
+}
+
+TEST_F(InstallationsPhase, AControllerLibraryThatOnlyChangedItsDateIsLeftAlone) {
+  struct TFall {
+    const char* Name;
+    bool Fortsetzung;        // "/U" with lines 15 to 18 recorded for the downloaded library
+    bool Anderes;            // another file changes as well
+    std::string Bibliothek;  // downloaded content (installed: "nvda")
+    TStatus Status;
+    bool BibliothekWeg;      // the downloaded library was deleted
+    bool Geschlossen;        // the main program was asked to close
+    bool ZweiteKopie;        // the copy reached the library and hands over
+  };
+  const TFall faelle[] = {
+      {"nur Datum", false, false, "nvda", sIsUpdated, true, false, false},
+      {"nur Datum, andere Datei", false, true, "nvda", sNoUpdated, false, true, true},
+      {"erfasst, andere Datei", true, true, "nvda", sYesUpdated, true, true, false},
+      {"Inhalt geändert", false, false, "nvda neu", sNoUpdated, false, true, true},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    fs::remove_all(DownloadOrdner());
+    Fenster = TAntwortFenster();
+    U.Log->Leeren();
+    std::vector<std::string> parameter{"Ordvane.cfg"};
+    if (fall.Fortsetzung) parameter.push_back("/U");
+    std::vector<std::string> zusatz;
+    if (fall.Fortsetzung)
+      zusatz = {"", "", "", "", "", "", "", "", "", "", "aktuell", PfadVollstaendig(U.Inst + "nvdaControllerClient64.dll"),
+                "09.12.2025 12:00", std::to_string(fall.Bibliothek.size()), "", "", "0"};
+    Starten(parameter, zusatz);
+    Inst->NvdaName = "nvdaControllerClient64.dll";
+    U.Tmp.Schreiben("inst/nvdaControllerClient64.dll", "nvda");
+    Download("nvdaControllerClient64.dll", fall.Bibliothek);
+    ASSERT_TRUE(DateiDatumSetzen(DownloadOrdner() + "/nvdaControllerClient64.dll", 46000.5));  // 09.12.2025 12:00
+    if (fall.Anderes) Download("a.txt", "neu a");
+    EXPECT_TRUE(Ausfuehren());
+    EXPECT_EQ(Lauf->Status, fall.Status);
+    EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "nvdaControllerClient64.dll"), "nvda");
+    EXPECT_EQ(!fs::exists(DownloadOrdner() + "/nvdaControllerClient64.dll"), fall.BibliothekWeg);
+    EXPECT_EQ(!Programm->Gesendet.empty(), fall.Geschlossen);
+    EXPECT_EQ(Inst->StartUpdater2S, fall.ZweiteKopie);
+    EXPECT_EQ(U.LogEnthaelt("ist inhaltlich aktuell"), fall.BibliothekWeg);
+    EXPECT_EQ(U.LogEnthaelt("Nur das Datum der identischen NVDA-DLL"), fall.BibliothekWeg && !fall.Fortsetzung);
+  }
+}
+
+TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsCheckedAndInstalledFromTheWorkFolder) {
+  Download("a.txt", "neu a");
+  Download("Plugins\\neu.dll", "neu");
+  fs::create_symlink(U.Tmp.Pfad() / "temp/Ordvane.cfg", DownloadOrdner() + "/verweis.txt");
+  Lauf->ServerFiles.Hinzufuegen("verweis.txt");
+  Inst->MitArbeitsordner = true;
+  std::string arbeit;
+  // Once the main program is closed, another program changes the download folder: too late.
+  Inst->VerknuepfungenErneuern = [&] {
+    arbeit = Lauf->DownloadOrdner;
+    U.Tmp.Schreiben("temp/Ordvane/a.txt", "untergeschoben");
+  };
+  EXPECT_TRUE(Ausfuehren());
+  EXPECT_EQ(Lauf->Status, sYesUpdated);
+  EXPECT_EQ(arbeit.rfind(U.Inst + ".aktualo_", 0), 0u) << arbeit;
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "neu a");
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "Plugins/neu.dll"), "neu");
+  EXPECT_FALSE(fs::exists(U.Inst + "verweis.txt"));  // a link is never taken along
+  EXPECT_FALSE(fs::exists(arbeit));
+  EXPECT_EQ(Lauf->DownloadOrdner, DownloadOrdner() + "/");
+  // The planted file stays where it was put; the installation has the file that was checked.
+  EXPECT_EQ(TTempOrdner::Lesen(DownloadOrdner() + "/a.txt"), "untergeschoben");
+  for (const auto& [rel, _] : Baum(U.Inst)) EXPECT_EQ(rel.find(".aktualo_"), std::string::npos) << rel;
+}
+
+TEST_F(InstallationsPhase, TheWorkFolderGivesTheSecondCopyItsFilesBack) {
+  Download("Aktualo", "updater neu");
+  Download("a.txt", "neu a");
+  Inst->MitArbeitsordner = true;
+  const double datum = 46000.25;
+  ASSERT_TRUE(DateiDatumSetzen(DownloadOrdner() + "/a.txt", datum));
+  EXPECT_TRUE(Ausfuehren());
+  EXPECT_TRUE(Inst->StartUpdater2S);
+  EXPECT_EQ(Baum(DownloadOrdner()),
+            (std::map<std::string, std::string>{{"Aktualo", "updater neu"}, {"a.txt", "neu a"}}));
+  EXPECT_NEAR(DateiDatum(DownloadOrdner() + "/a.txt"), datum, 2.0 / 86400);
+  for (const auto& [rel, _] : Baum(U.Inst)) EXPECT_EQ(rel.find(".aktualo_"), std::string::npos) << rel;
+}
+
+TEST(Statustexte, EachOutcomeHasItsShortText) {
+  TSprachWahlLauf englisch(1);
+  EXPECT_EQ(StatusKurztext(sNoUpdated), "Update not completed");
+  EXPECT_EQ(StatusKurztext(sYesUpdated), "Update completed successfully");
+  EXPECT_EQ(StatusKurztext(sIsUpdated), "Already up to date");
+  EXPECT_EQ(StatusKurztext(sError), "Update failed");
+}
