@@ -33,7 +33,6 @@ void NeuSchreiben(const std::string& quelle, const std::string& ziel) {
       neu.Schreiben(puffer.data(), gelesen);
       erledigt += static_cast<int64_t>(gelesen);
     }
-    neu.SichernUndSchliessen();
     if (erledigt != groesse)
       throw EUpdater(FormatFuerSprache("Die Datei \"%s\" hat sich beim Kopieren geändert.",
                                        "The file \"%s\" changed while it was copied.", {quelle}));

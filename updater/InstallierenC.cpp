@@ -67,7 +67,16 @@ class EGemeldet : public EUpdater {
 struct TInstallieren::TEintrag {
   std::string Quelle, Ziel, Temp, Beiseite;
   bool Ersetzt = false;
+  // The staged copy until it is flushed, with the source's size and date.
+  std::unique_ptr<dateizugriff::TNeueDatei> Offen;
+  int64_t Groesse = 0;
+  double Datum = 0;
 };
+
+namespace {
+// Staged files are flushed in groups: the disk writes a group while the next one is written.
+constexpr std::size_t kFestschreibenGruppe = 32;
+}
 
 TInstallieren::TInstallieren(TUpdaterLauf& lauf)
     : NvdaName(NvdaBibliothekName()), MitArbeitsordner(MitErhoehtenRechten()), FLauf(lauf) {
@@ -174,6 +183,17 @@ bool TInstallieren::NeueDatenPruefen() {
   return true;
 }
 
+// Flushes a staged copy to the disk and checks it: its size, then the source's date.
+void TInstallieren::Festschreiben(TEintrag& e) {
+  if (!e.Offen) return;
+  std::unique_ptr<dateizugriff::TNeueDatei> datei = std::move(e.Offen);
+  datei->SichernUndSchliessen();
+  if (DateiGroesse(e.Temp) != e.Groesse)
+    throw EUpdater(TextFuerSprache("Die Größe der bereitgestellten Datei stimmt nicht.",
+                                   "The size of the staged file does not match."));
+  DateiDatumSetzen(e.Temp, e.Datum);
+}
+
 void TInstallieren::Bereitstellen(TEintrag& e, int n) {
   std::string letzterFehler;
   const bool ok = Versuchen(251, 25, [&] {
@@ -181,7 +201,7 @@ void TInstallieren::Bereitstellen(TEintrag& e, int n) {
     std::string temp;
     try {
       if (Schrittprobe) Schrittprobe(TInstallSchritt::Bereitstellen, n);
-      const double datum = DateiDatum(e.Quelle);
+      e.Datum = DateiDatum(e.Quelle);
       dateizugriff::TLeseDatei q(e.Quelle);
       const int64_t gesamt = q.Groesse();
       temp = NameDaneben(e.Ziel, ".tmp");
@@ -194,12 +214,12 @@ void TInstallieren::Bereitstellen(TEintrag& e, int n) {
         Melden(fpKopieren, false, AktSize + std::min(gesamt, erledigt));
       }
       neu->RechteUebernehmen(e.Quelle, e.Ziel);
-      neu->SichernUndSchliessen();
-      neu.reset();
-      if (DateiGroesse(temp) != gesamt || erledigt != gesamt)
+      if (erledigt != gesamt)
         throw EUpdater(TextFuerSprache("Die Größe der bereitgestellten Datei stimmt nicht.",
                                        "The size of the staged file does not match."));
-      DateiDatumSetzen(temp, datum);
+      neu->SchreibenAnstossen();
+      e.Groesse = gesamt;
+      e.Offen = std::move(neu);
       e.Temp = temp;
       return true;
     } catch (const EAbort&) {
@@ -239,7 +259,7 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
     TEintrag e;
     e.Quelle = PfadUnter(FLauf.DownloadOrdner, eintrag);
     e.Ziel = PfadUnter(FLauf.InstallOrdner, eintrag);
-    eintraege.push_back(e);
+    eintraege.push_back(std::move(e));
   }
   // The job's deletions follow the copy; a hand-over to the second copy leaves them to it.
   const std::vector<std::string> loeschFiles = zweiteKopie ? std::vector<std::string>() : loeschAuftrag;
@@ -277,7 +297,10 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
       }
       pruefer.PfadPruefen(e.Ziel);
       Bereitstellen(e, ++n);
+      if (n % kFestschreibenGruppe == 0)
+        for (std::size_t i = n - kFestschreibenGruppe; i < static_cast<std::size_t>(n); ++i) Festschreiben(eintraege[i]);
     }
+    for (auto& e : eintraege) Festschreiben(e);
     if ((!eintraege.empty() || !loeschFiles.empty()) && alteZeile21 != "1") {
       FLauf.KonfigZeileSetzen(21, "1");
       zeileGeaendert = true;
@@ -321,7 +344,7 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
       d.Ziel = datei;
       d.Beiseite = NameDaneben(datei, ".old");
       Umbenennen(datei, d.Beiseite);
-      loeschungen.push_back(d);
+      loeschungen.push_back(std::move(d));
     }
   } catch (const std::exception& e) {
     if (!dynamic_cast<const EGemeldet*>(&e))
@@ -394,6 +417,7 @@ void TInstallieren::Zurueckholen(std::vector<TEintrag>& eintraege, std::vector<T
   for (auto it = loeschungen.rbegin(); it != loeschungen.rend(); ++it) zurueck(*it);
   for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it) {
     if (it->Ersetzt) zurueck(*it);
+    it->Offen.reset();
     if (!it->Temp.empty()) {
       std::error_code ec;
       fs::remove(PfadVon(it->Temp), ec);
@@ -591,12 +615,7 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
         lauf.Log.Add(FormatFuerSprache("Temporäre Job-Datei \"%s\" konnte nicht gelöscht werden",
                                        "Could not delete temporary job file \"%s\"", {lauf.JobsFilename}),
                      litWarning);
-      std::vector<std::string> unterordner;
-      std::error_code ec;
-      for (fs::directory_iterator it(PfadVon(lauf.DownloadOrdner), ec), ende; !ec && it != ende; it.increment(ec))
-        if (it->symlink_status(ec).type() == fs::file_type::directory)
-          unterordner.push_back(MitTrenner(PfadText(it->path())));
-      for (const auto& ordner : unterordner) lauf.LeereOrdnerLoeschen(ordner);
+      // The empty folders below the download folder go with it at the end.
       lauf.CancelS = true;
     } catch (const std::exception& e) {
       lauf.Log.Add(FormatFuerSprache("Fehler beim Verarbeiten der Daten/Jobs: %s: %s", "Error processing files/jobs: %s: %s",
@@ -612,20 +631,8 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
   }();
   // Always at the end.
   arbeitsordner.Zurueckgeben(lauf);
-  if (!installieren.StartUpdater2S) {
-    const std::string ordner = lauf.DownloadOrdner.size() > 1 ? lauf.DownloadOrdner.substr(0, lauf.DownloadOrdner.size() - 1)
-                                                              : lauf.DownloadOrdner;
-    std::error_code ec;
-    if (!lauf.DownloadOrdner.empty() && fs::symlink_status(PfadVon(ordner), ec).type() == fs::file_type::directory) {
-      fs::remove(PfadVon(ordner), ec);
-      if (ec)
-        lauf.Log.Add(FormatFuerSprache("Ordner \"%s\" konnte nicht gelöscht werden. Windows-Fehler %d: %s",
-                                       "Could not delete folder \"%s\". Windows error %d: %s",
-                                       {lauf.DownloadOrdner, static_cast<long long>(ec.value()),
-                                        Trim(OSFehlerBeschreibung(ec.value()))}),
-                     litWarning);
-    }
-  }
+  // Only empty folders go; what is left stays for a later run (or the second copy keeps it all).
+  if (!installieren.StartUpdater2S && !lauf.DownloadOrdner.empty()) lauf.LeereOrdnerLoeschen(lauf.DownloadOrdner);
   if (lauf.Status == sYesUpdated && installieren.SoftwareEintragErneuern) {
     try {
       installieren.SoftwareEintragErneuern();

@@ -66,6 +66,7 @@ class TInstallieren {
   void UninstAufnehmen(const std::string& pfad);
   bool Versuchen(int versuche, int abstandMs, const std::function<bool()>& schritt);
   void Bereitstellen(TEintrag& e, int n);
+  void Festschreiben(TEintrag& e);
   void Zurueckholen(std::vector<TEintrag>& eintraege, std::vector<TEintrag>& loeschungen,
                     const std::vector<std::string>& neueOrdner);
 

@@ -94,6 +94,9 @@ class TNeueDatei {
   TNeueDatei(const TNeueDatei&) = delete;
   TNeueDatei& operator=(const TNeueDatei&) = delete;
   void Schreiben(const char* daten, std::size_t anzahl);  // throws EOSError
+  // Starts writing the file's data to the disk without waiting, so that a later flush of many
+  // files finds most of them written already (nothing where the platform has no such call).
+  void SchreibenAnstossen();
   // Flushes the file to the disk and closes it; throws EOSError.
   void SichernUndSchliessen();
   // The permissions the new file takes where the platform has them: those of the target it

@@ -78,6 +78,11 @@ void TNeueDatei::Schreiben(const char* daten, std::size_t anzahl) {
   }
 }
 
+void TNeueDatei::SchreibenAnstossen() {
+  // Only a hint: a failure here shows again at the flush.
+  sync_file_range(static_cast<int>(FHandle), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void TNeueDatei::SichernUndSchliessen() {
   const int fd = static_cast<int>(FHandle);
   FHandle = -1;

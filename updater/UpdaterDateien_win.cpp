@@ -78,6 +78,9 @@ void TNeueDatei::Schreiben(const char* daten, std::size_t anzahl) {
   }
 }
 
+// The flush writes the data; there is no separate call to start it earlier.
+void TNeueDatei::SchreibenAnstossen() {}
+
 void TNeueDatei::SichernUndSchliessen() {
   const HANDLE h = H(FHandle);
   FHandle = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);

@@ -21,18 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::map<std::string, std::string> Baum(const fs::path& wurzel) {
-  std::map<std::string, std::string> b;
-  if (!fs::exists(wurzel)) return b;
-  for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string rel = fs::relative(it->path(), wurzel).generic_string();
-    if (it->is_symlink()) b[rel] = "<link>";
-    else if (it->is_directory()) b[rel] = "<dir>";
-    else b[rel] = TTempOrdner::Lesen(it->path().string());
-  }
-  return b;
-}
-
 // A main program that runs until it is asked to close (or never closes).
 class TLaufendesProgramm : public IHauptprogramm {
  public:

@@ -13,18 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Every entry below a folder (hidden ones included): files by content, folders and links marked.
-std::map<std::string, std::string> Baum(const fs::path& wurzel) {
-  std::map<std::string, std::string> b;
-  for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string rel = fs::relative(it->path(), wurzel).generic_string();
-    if (it->is_symlink()) b[rel] = "<link>";
-    else if (it->is_directory()) b[rel] = "<dir>";
-    else b[rel] = TTempOrdner::Lesen(it->path().string());
-  }
-  return b;
-}
-
 class InstallierenTest : public ::testing::Test {
  protected:
   void SetUp() override {

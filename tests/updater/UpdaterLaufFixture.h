@@ -63,6 +63,21 @@ class TTestOberflaeche : public IUpdaterOberflaeche {
   uint32_t Hintergrund = 0;
 };
 
+// Every entry below a folder (hidden ones included): files by content, folders and links marked;
+// empty when the folder does not exist.
+inline std::map<std::string, std::string> Baum(const std::filesystem::path& wurzel) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> b;
+  if (!fs::exists(wurzel)) return b;
+  for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string rel = fs::relative(it->path(), wurzel).generic_string();
+    if (it->is_symlink()) b[rel] = "<link>";
+    else if (it->is_directory()) b[rel] = "<dir>";
+    else b[rel] = TTempOrdner::Lesen(it->path().string());
+  }
+  return b;
+}
+
 struct TSprachWahlLauf {
   explicit TSprachWahlLauf(uint8_t s) { SpracheSetzen(s); }
   ~TSprachWahlLauf() { SpracheSetzen(0); }
