@@ -170,6 +170,8 @@ class TSpielplanFensterC {
   int32_t LetzteT2SpielId = -1, LetzteT2HalleId = -1, LetzteT3MannschaftId = -1, LetzteT4SpielerId = -1;
   bool ErsteT3AnzeigeS = true, ErsteT4AnzeigeS = true;
   int GemeinsameAuswertungsKategorie = -1;
+  // The championship box of the standings and scorer tabs: both show the state last clicked.
+  bool MeisterschaftswertungS = false;
   // The remembered selections, first-display flags and the start-place cache start over.
   void AuswahlZuruecksetzen();
 

@@ -17,6 +17,7 @@
 
 #include "evaluation/EndstandFensterC.h"
 #include "evaluation/RanglisteSeiteC.h"
+#include "evaluation/ui/AusgabeBefehle.h"
 #include "evaluation/ui/TabellenEntscheidungDlg.h"
 #include "foundation/Dienste.h"
 #include "foundation/TolkC.h"
@@ -63,6 +64,19 @@ class TRanglisteSeite : public ISpielplanSeite {
     FMenue = std::make_unique<wxMenu>();
     FMenue->Append(idKopieren, "x");
     FMenue->Append(idKopierenBeide, "y");
+    FMenue->AppendSeparator();
+    AusgabeEintragAnhaengen(FMenue.get(), TAusgabeArt::RanglisteHtml, 0, "z");
+    AusgabeEintragAnhaengen(FMenue.get(), TAusgabeArt::RanglisteHtml, 1, "z");
+    AusgabeEintragAnhaengen(FMenue.get(), TAusgabeArt::RanglisteHtml, 2, "z");
+    AusgabeMenueVerbinden(FMenue.get(), [this] {
+      TAusgabeAufruf a;
+      a.Fenster = wxGetTopLevelParent(FSeite);
+      a.Zustand = &Z;
+      a.DamenS = DamenS();
+      a.MeisterschaftHakenS = FMeisterschaft->GetValue();
+      a.AuswertungCode = Code();
+      return a;
+    });
     CaptionZuweisen();
     RanglisteBreitenVerfolgen(seite, FListe);
 
@@ -74,6 +88,7 @@ class TRanglisteSeite : public ISpielplanSeite {
       ListeAktualisieren();
     }));
     FMeisterschaft->Bind(wxEVT_CHECKBOX, Abgesichert([this](wxCommandEvent&) {
+      Z.MeisterschaftswertungS = FMeisterschaft->GetValue();
       AuswahlFuellen();
       ListeAktualisieren();
     }));
@@ -94,7 +109,13 @@ class TRanglisteSeite : public ISpielplanSeite {
     FAusgabe->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) {
       if (FAusgabe->IsEnabled()) FAusgabe->PopupMenu(FMenue.get(), 0, FAusgabe->GetSize().y);
     }));
-    FMenue->Bind(wxEVT_MENU, Abgesichert([this](wxCommandEvent& ev) { Kopieren(ev.GetId() == idKopierenBeide); }));
+    FMenue->Bind(wxEVT_MENU, Abgesichert([this](wxCommandEvent& ev) {
+      if (ev.GetId() != idKopieren && ev.GetId() != idKopierenBeide) {
+        ev.Skip();
+        return;
+      }
+      Kopieren(ev.GetId() == idKopierenBeide);
+    }));
     FListe->BeiAuswahl = [this]() { ZeileGewaehlt(); };
     FListe->BeiKontextmenue = [this](int, wxPoint pos) {
       if (FAusgabe->IsEnabled()) FListe->PopupMenu(FMenue.get(), pos);
@@ -125,6 +146,12 @@ class TRanglisteSeite : public ISpielplanSeite {
     FMenue->SetLabel(idKopierenBeide,
                      W(T("cSpT3PuBeideKategorienKopierenCaption", "&Herren und Damen dieser Auswertung kopieren")) +
                          "\tCtrl+Shift+C");
+    const std::vector<wxMenuItem*> items(FMenue->GetMenuItems().begin(), FMenue->GetMenuItems().end());
+    items[3]->SetItemLabel(W(T("cSpT3PuAktuelleAuswertungHtmlCaption", "Aktuelle Auswertung als HT&ML speichern...")));
+    items[4]->SetItemLabel(
+        W(T("cSpT3PuBeideKategorienHtmlCaption", "Herren und Damen dieser Auswertung als H&TML speichern...")));
+    items[5]->SetItemLabel(W(T("cSpT3PuVollstaendigerBerichtHtmlCaption",
+                               "&Vollst\xC3\xA4ndigen Ranglistenbericht als HTML speichern...")));
     SpaltenEinrichten();
   }
 
@@ -158,6 +185,8 @@ class TRanglisteSeite : public ISpielplanSeite {
       FKategorie->SetSelection(k);
       FSyncS = false;
     }
+    // The box shows the state last clicked on this tab or the scorer tab.
+    if (FMeisterschaft->GetValue() != Z.MeisterschaftswertungS) FMeisterschaft->SetValue(Z.MeisterschaftswertungS);
     MeisterschaftZeigen();
   }
 

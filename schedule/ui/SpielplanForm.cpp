@@ -248,10 +248,34 @@ void TSpielplanForm::SpielplanSeiteBauen(wxPanel* p) {
     TorschuetzenProblemSuchenBefehl();
   }));
   T2Button1->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { T2Button1Click(); }));
+  FSpielprotokollePopupMenu = std::make_unique<wxMenu>();
+  SpielprotokolleEintraegeAnhaengen(FSpielprotokollePopupMenu.get());
+  AusgabeMenueVerbinden(FSpielprotokollePopupMenu.get(), [this] { return AusgabeAufruf(); });
+  T2ButtonTischprotokolle->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { SpielprotokollePopupZeigen(); }));
 }
 
 void TSpielplanForm::T2Button1Click() {
   SpielplanPruefungZeigen(Spielplan, Zustand.Mannschaften(), Zustand.Hallen());
+}
+
+TAusgabeAufruf TSpielplanForm::AusgabeAufruf() {
+  TAusgabeAufruf a;
+  a.Fenster = this;
+  a.Zustand = &Zustand;
+  return a;
+}
+
+void TSpielplanForm::SpielprotokollePopupZeigen() {
+  if (!FSpielprotokollePopupMenu || !T2ButtonTischprotokolle) return;
+  T2ButtonTischprotokolle->PopupMenu(FSpielprotokollePopupMenu.get(), 0, T2ButtonTischprotokolle->GetSize().y);
+}
+
+wxMenu* TSpielplanForm::SpielprotokolleMenueAnhaengen(wxMenu* kontextmenue) {
+  auto* untermenue = new wxMenu;
+  SpielprotokolleEintraegeAnhaengen(untermenue);
+  AusgabeMenueVerbinden(untermenue, [this] { return AusgabeAufruf(); });
+  kontextmenue->AppendSubMenu(untermenue, SpielprotokolleUntermenueText());
+  return untermenue;
 }
 
 wxString TSpielplanForm::HalleKuerzelText(int n) const {

@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "evaluation/ui/AusgabeBefehle.h"
 #include "foundation/ui/BasisFenster.h"
 #include "foundation/ui/BasisTimePicker.h"
 #include "foundation/ui/ReportListe.h"
@@ -87,6 +89,14 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   std::array<wxStaticText*, 4> T2Label;
   std::array<TReportListe*, 4> T2ListView;
   wxButton *T2Button1, *T2ButtonStatus, *T2ButtonTorschuetzenProblem, *T2ButtonTischprotokolle;
+  // The schedule tab's document menu: the button's popup, and the same entries as the submenu
+  // "Spielprot&okolle" that SpielprotokolleMenueAnhaengen appends to a context menu (the hall
+  // lists'); returns the submenu.
+  std::unique_ptr<wxMenu> FSpielprotokollePopupMenu;
+  void SpielprotokollePopupZeigen();
+  wxMenu* SpielprotokolleMenueAnhaengen(wxMenu* kontextmenue);
+  // What an output command of the schedule tab is called with.
+  TAusgabeAufruf AusgabeAufruf();
 
   // ---- Schedule tab: hall lists (SpielplanSeiteSpielplan.cpp) ----
   // Hall list n (1..4), nullptr for another n.

@@ -21,7 +21,3 @@ void TNichtVerfuegbarSeite::Anzeigen(bool) {
 void TNichtVerfuegbarSeite::Anordnen(int breite, int) {
   FZeile->SetSize(10, 10, std::max(breite - 20, 0), FZeile->GetBestSize().y);
 }
-
-std::unique_ptr<ISpielplanSeite> TorschuetzenSeiteErstellen(wxPanel* seite, TSpielplanFensterC&) {
-  return std::make_unique<TNichtVerfuegbarSeite>(seite, SpielplanText("cSpTab4Caption", "Torsch\xC3\xBCtzen"));
-}

@@ -1,0 +1,36 @@
+// The table of the schedule window's outputs: one function per kind, nullptr while the output is
+// not built. Each writer connects itself on its own line.
+#include <array>
+
+#include "evaluation/ui/AusgabeBefehle.h"
+#include "evaluation/ui/TorschuetzenAusgabe.h"
+
+TAusgabeHandler AusgabeHandler(TAusgabeArt art) {
+  static const std::array<TAusgabeHandler, static_cast<std::size_t>(TAusgabeArt::Anzahl)> tabelle = [] {
+    std::array<TAusgabeHandler, static_cast<std::size_t>(TAusgabeArt::Anzahl)> t{};
+    auto setzen = [&t](TAusgabeArt a, TAusgabeHandler h) { t[static_cast<std::size_t>(a)] = h; };
+    // Schedule tab: clipboard texts.
+    setzen(TAusgabeArt::SpielplanAushang, nullptr);
+    //
+    setzen(TAusgabeArt::Tischuebersicht, nullptr);
+    //
+    setzen(TAusgabeArt::SpielprotokolleJeHalle, nullptr);
+    // Schedule tab: documents.
+    setzen(TAusgabeArt::SpielprotokolleHtml, nullptr);
+    //
+    setzen(TAusgabeArt::MannschaftsplaeneHtml, nullptr);
+    //
+    setzen(TAusgabeArt::VorabUnterlagenHtml, nullptr);
+    // Standings tab.
+    setzen(TAusgabeArt::RanglisteKopieren, nullptr);
+    //
+    setzen(TAusgabeArt::RanglisteHtml, nullptr);
+    // Scorer tab.
+    setzen(TAusgabeArt::TorschuetzenKopieren, &TorschuetzenlisteKopieren);
+    //
+    setzen(TAusgabeArt::TorschuetzenHtml, &TorschuetzenlisteHtmlSpeichern);
+    return t;
+  }();
+  const auto i = static_cast<std::size_t>(art);
+  return i < tabelle.size() ? tabelle[i] : nullptr;
+}
