@@ -48,7 +48,7 @@ struct THtmlSpeichern : ::testing::Test {
       EXPECT_EQ(HilfeKontext(d), 25);
       EXPECT_TRUE(Erwarten([&] { return wxWindow::FindFocus() == dlg->FMemo; }, "focus in the message"));
       EXPECT_NE(dlg->FMemo->GetValue().utf8_string().find(datei), std::string::npos);
-      EXPECT_EQ(dlg->FMemo->GetInsertionPoint(), 0);
+      EXPECT_TRUE(Erwarten([&] { return dlg->FMemo->GetInsertionPoint() == 0; }, "caret at the start"));
       TasteAn(dlg->FMemo, taste, modifikatoren);
     });
     HtmlGespeichertZeigen(datei);

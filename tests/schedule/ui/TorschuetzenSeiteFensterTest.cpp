@@ -155,8 +155,14 @@ TEST_F(TTorschuetzenTab, KategorieMeisterschaftZeilenUndKopieren) {
     // The row last selected is selected again.
     EXPECT_EQ(t.T4ListView1->Auswahl(), 1);
 
-    // Women (Alt+D): no scorers, no guests; the shared category follows.
-    TasteAn(t.T4ListView1, 'D', wxMOD_ALT);
+    // Women (Shift+Tab into the category, arrow key): no scorers, no guests; the shared category
+    // follows.
+    TasteAn(t.T4CheckBoxMeisterschaft, WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(Erwarten([&] {
+      wxWindow* w = wxWindow::FindFocus();
+      return w && (w == t.T4RadioGroup1 || w->GetParent() == t.T4RadioGroup1);
+    }, "focus in the category"));
+    Taste(WXK_DOWN);
     EXPECT_TRUE(Erwarten([&] { return t.T4RadioGroup1->GetSelection() == 1; }, "women chosen"));
     EXPECT_TRUE(Erwarten([&] { return !t.T4CheckBoxMeisterschaft->IsShown(); }, "box hidden for women"));
     EXPECT_EQ(f.Zustand.GemeinsameAuswertungsKategorie, 1);
