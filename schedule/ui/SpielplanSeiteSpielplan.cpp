@@ -214,7 +214,7 @@ void TSpielplanForm::PopupMenueBauen() {
   eintrag(idErgebnisEingeben, "cSpPuErgebnisEingebenCaption", "&Ergebnis eingeben...", TastenText(B::ErgebnisEingeben));
   eintrag(idTorschuetzenProblem, "cSpPuTorschuetzenProblemCaption", "N\xC3\xA4" "chstes &Torsch\xC3\xBCtzenproblem (F9)", {});
   T2PopupMenu1->AppendSeparator();
-  // The documents' submenu goes here when they provide one (FMenuTischprotokolle).
+  FMenuTischprotokolle = SpielprotokolleMenueAnhaengen(T2PopupMenu1);
   T2PopupMenu1->AppendSeparator();
   eintrag(idPauseEinfuegen, "cSpPuPauseEinfuegenCaption", "Pause einf\xC3\xBCgen", {});
   eintrag(idAbHierSpaeter, "cSpPuAbHierSpaeterMinutenCaption", "Ab hier sp\xC3\xA4ter...", {});

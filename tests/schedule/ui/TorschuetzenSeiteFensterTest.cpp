@@ -225,6 +225,9 @@ TEST_F(TTorschuetzenTab, HtmlDokumenteUeberDenSpeicherErsatz) {
 TEST_F(TTorschuetzenTab, SpielplanMenuesGleichUndNochNichtVerfuegbar) {
   ImFenster([&](TSpielplanForm& f, TTorschuetzenSeite&) {
     const std::vector<TAusgabeEintragInfo> knopf = AusgabeEintraege(f.FSpielprotokollePopupMenu.get());
+    // The hall lists' context menu holds the same entries in its submenu.
+    ASSERT_NE(f.FMenuTischprotokolle, nullptr);
+    EXPECT_EQ(AusgabeEintraege(f.FMenuTischprotokolle), knopf);
     wxMenu kontext;
     wxMenu* unter = f.SpielprotokolleMenueAnhaengen(&kontext);
     EXPECT_EQ(AusgabeEintraege(unter), knopf);
