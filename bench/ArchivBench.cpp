@@ -63,7 +63,7 @@ int main() {
   TStilleOberflaeche oberflaeche;
   TLog log(false, (basis / "temp").string() + "/");
   TArchivLeserWx leser;
-  std::vector<double> zeiten, mitInstallation;
+  std::vector<double> zeiten, mitInstallation, installation;
   for (int lauf = 0; lauf < 7; ++lauf) {
     const std::string download = (basis / "temp" / ("Ordvane" + std::to_string(lauf))).string() + "/";
     fs::create_directories(download);
@@ -95,18 +95,22 @@ int main() {
     }
     mitInstallation.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    installation.push_back(mitInstallation.back() - zeiten.back());
     fs::remove_all(download);
     fs::remove_all(inst);
   }
   log.Leeren();
   std::sort(zeiten.begin(), zeiten.end());
   std::sort(mitInstallation.begin(), mitInstallation.end());
+  std::sort(installation.begin(), installation.end());
   std::printf("Archive: %d files, %.1f MiB unpacked (%.1f MiB packed)\n", kDateien,
               kDateien * static_cast<double>(kBytes) / (1 << 20), archiv.size() / double(1 << 20));
   std::printf("Unpacking (check, fresh folder, move): median %.1f ms over %zu runs\n", zeiten[zeiten.size() / 2],
               zeiten.size());
-  std::printf("Unpacking and installing (staged, then replaced): median %.1f ms over %zu runs\n",
-              mitInstallation[mitInstallation.size() / 2], mitInstallation.size());
+  std::printf("Installing alone (each file staged and flushed, then replaced): median %.1f ms over %zu runs\n",
+              installation[installation.size() / 2], installation.size());
+  std::printf("Unpacking and installing: median %.1f ms over %zu runs\n", mitInstallation[mitInstallation.size() / 2],
+              mitInstallation.size());
   fs::remove_all(basis);
   return 0;
 }

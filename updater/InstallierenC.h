@@ -83,5 +83,7 @@ std::string StatusKurztext(TStatus status);
 // Afterwards lauf.Status holds the outcome (sYesUpdated or sIsUpdated on success, sError after a
 // failure, which was logged and shown, sNoUpdated after a cancel) and CancelS or, for a hand-over
 // to the second updater copy, installieren.StartUpdater2S is set. Returns true when the window is
-// to close now (always, as the run is over either way). Never throws.
+// to close now (always, as the run is over either way). Never throws. installieren lives for the
+// whole run: its uninstall list is loaded at the start (UninstListe(true)) and saved when the
+// window closes (UninstListe(false)).
 bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUpdaterFortschritt& fortschritt);
