@@ -166,6 +166,10 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   bool HallenlistenTaste(wxKeyEvent& ev);
   // After a command changed the working copy: control state and Save button; the lists follow.
   void NachSpielAenderung();
+  // After a dialog changed the match: the day follows it (tagFolgenS), the lists select it, the
+  // standings (with the selector when auswahlS) and scorers are computed again.
+  void SpielGeaendertZeigen(int32_t spielId, bool tagFolgenS, bool auswahlS);
+  int AusgewaehlterSpielIndexOderAnsage();
   TSpielUebernehmenEvent FolgerundenHandler();
   void PlatzhalterAnbieten();
   TPlatzhalterFenster PlatzhalterFenster();

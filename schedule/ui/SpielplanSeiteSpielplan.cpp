@@ -25,6 +25,14 @@ std::string T(const std::string& key, const std::string& vorgabe) { return Spiel
 
 bool ListeBereit(const TReportListe* l) { return l && l->IsShown() && l->IsEnabled(); }
 
+// A match dialog reads the window's teams and halls and asks the follow-up check before it writes.
+template <class TDialog>
+void DialogVorbereiten(TDialog& dlg, const TDaten& turnier, TSpielUebernehmenEvent handler) {
+  dlg.Logik().Mannschaften = &turnier.Mannschaften;
+  dlg.Logik().Hallen = &turnier.Hallen;
+  dlg.OnVorUebernehmen = std::move(handler);
+}
+
 }  // namespace
 
 // ---- Hall lists ---------------------------------------------------------------------------------
@@ -290,6 +298,20 @@ void TSpielplanForm::PlatzhalterAnbieten() {
   PlatzhalterAusfuellenAnbieten(Spielplan, Zustand.Mannschaften(), PlatzhalterFenster());
 }
 
+int TSpielplanForm::AusgewaehlterSpielIndexOderAnsage() {
+  const int index = AusgewaehlterSpielIndex();
+  if (index < 0) TolkOutput(T("cSbKeinSpielText", "Kein Spiel ausgew\xC3\xA4hlt."));
+  return index;
+}
+
+void TSpielplanForm::SpielGeaendertZeigen(int32_t spielId, bool tagFolgenS, bool auswahlS) {
+  NachSpielAenderung();
+  const int index = Spielplan.FindIndex(spielId);
+  if (tagFolgenS && index >= 0) Zustand.AktiverSpieltagSetzen(TurniertagAusZeit(Spielplan.GetListe()[index].Zeit), false);
+  SetT2ListViews(spielId, -1, -1);
+  AuswertungenAktualisieren(auswahlS, true);
+}
+
 void TSpielplanForm::SpielHinzufuegen() {
   TReportListe* liste = AktiveT2ListView();
   if (!liste) return;
@@ -307,26 +329,17 @@ void TSpielplanForm::SpielHinzufuegen() {
   const TSpielRec neu =
       NeuesSpielVorschlag(Spielplan, Zustand.Mannschaften(), halle.Id, index, damenS, Zustand.AktiverSpieltag());
   TSpielBearbeitenForm dlg(this);
-  dlg.Logik().Mannschaften = &Zustand.Mannschaften();
-  dlg.Logik().Hallen = &Zustand.Hallen();
-  dlg.OnVorUebernehmen = FolgerundenHandler();
+  DialogVorbereiten(dlg, Zustand.Turnier(), FolgerundenHandler());
   dlg.InitNeu(&Spielplan, neu, true, damenS);
   if (dlg.ShowModal() != wxID_OK) return;
-  const int gespeichert = Spielplan.FindIndex(neu.Id);
-  NachSpielAenderung();
-  if (gespeichert >= 0) Zustand.AktiverSpieltagSetzen(TurniertagAusZeit(Spielplan.GetListe()[gespeichert].Zeit), false);
-  SetT2ListViews(neu.Id, -1, -1);
-  AuswertungenAktualisieren(true, true);
+  SpielGeaendertZeigen(neu.Id, true, true);
   TolkOutput(T("cSpSpielHinzugefuegtText", "Spiel hinzugef\xC3\xBCgt."));
   PlatzhalterAnbieten();
 }
 
 void TSpielplanForm::SpielAendern() {
-  const int index = AusgewaehlterSpielIndex();
-  if (index < 0) {
-    TolkOutput(T("cSbKeinSpielText", "Kein Spiel ausgew\xC3\xA4hlt."));
-    return;
-  }
+  const int index = AusgewaehlterSpielIndexOderAnsage();
+  if (index < 0) return;
   int vorgabe = -1;
   const TReportListe* liste = AktiveT2ListView();
   const int zeile = liste ? liste->Auswahl() : -1;
@@ -334,25 +347,16 @@ void TSpielplanForm::SpielAendern() {
     vorgabe = KategorieVorgabe(liste->Text(zeile, HallenSpaltenAnzahl - 1).utf8_string());
   const int32_t id = Spielplan.GetListe()[index].Id;
   TSpielBearbeitenForm dlg(this);
-  dlg.Logik().Mannschaften = &Zustand.Mannschaften();
-  dlg.Logik().Hallen = &Zustand.Hallen();
-  dlg.OnVorUebernehmen = FolgerundenHandler();
+  DialogVorbereiten(dlg, Zustand.Turnier(), FolgerundenHandler());
   dlg.Init(&Spielplan, index, vorgabe >= 0, vorgabe == 1);
   if (dlg.ShowModal() != wxID_OK) return;
-  NachSpielAenderung();
-  const int jetzt = Spielplan.FindIndex(id);
-  if (jetzt >= 0) Zustand.AktiverSpieltagSetzen(TurniertagAusZeit(Spielplan.GetListe()[jetzt].Zeit), false);
-  SetT2ListViews(id, -1, -1);
-  AuswertungenAktualisieren(true, true);
+  SpielGeaendertZeigen(id, true, true);
   PlatzhalterAnbieten();
 }
 
 void TSpielplanForm::ErgebnisEingeben() {
-  const int index = AusgewaehlterSpielIndex();
-  if (index < 0) {
-    TolkOutput(T("cSbKeinSpielText", "Kein Spiel ausgew\xC3\xA4hlt."));
-    return;
-  }
+  const int index = AusgewaehlterSpielIndexOderAnsage();
+  if (index < 0) return;
   if (!ErgebnisMoeglich(Spielplan, index)) {
     const std::string text = T("cEgFehlerPlatzhalterText",
                                         "F\xC3\xBCr dieses Spiel kann noch kein Ergebnis eingegeben werden, weil "
@@ -363,14 +367,10 @@ void TSpielplanForm::ErgebnisEingeben() {
   }
   const int32_t id = Spielplan.GetListe()[index].Id;
   TSpielErgebnisForm dlg(this);
-  dlg.Logik().Mannschaften = &Zustand.Mannschaften();
-  dlg.Logik().Hallen = &Zustand.Hallen();
-  dlg.OnVorUebernehmen = FolgerundenHandler();
+  DialogVorbereiten(dlg, Zustand.Turnier(), FolgerundenHandler());
   dlg.Init(&Spielplan, index);
   if (dlg.ShowModal() != wxID_OK) return;
-  NachSpielAenderung();
-  SetT2ListViews(id, -1, -1);
-  AuswertungenAktualisieren(false, true);
+  SpielGeaendertZeigen(id, false, false);
   TolkOutput(T("cEgErgebnisGespeichertText", "Ergebnis gespeichert."));
   PlatzhalterAnbieten();
 }
