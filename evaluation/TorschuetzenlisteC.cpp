@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "evaluation/RanglisteSeiteC.h"
 #include "foundation/TauschSortieren.h"
 #include "foundation/Utf8.h"
 #include "schedule/AnzeigeTexteC.h"
@@ -78,7 +79,7 @@ void TexteFuellen(TTorschuetzenStatRec& e, const TNachschlag& n, bool nationS) {
 const char* const KatSchluessel[2] = {"cSpT4KategorieHerrenText", "cSpT4KategorieDamenText"};
 const char* const KatVorgabe[2] = {"Herren", "Damen"};
 
-std::string KategorieText(bool damenS) { return SpielplanText(KatSchluessel[damenS], KatVorgabe[damenS]); }
+std::string T4KategorieText(bool damenS) { return SpielplanText(KatSchluessel[damenS], KatVorgabe[damenS]); }
 
 std::vector<bool> Kategorien(const TTorschuetzenAuswahl& a) {
   return a.BeideS ? std::vector<bool>{false, true} : std::vector<bool>{a.DamenS};
@@ -89,13 +90,6 @@ bool MeisterschaftFuer(const TMannschaften& m, const TTorschuetzenAuswahl& a, bo
 }
 
 // A clipboard cell: a TAB, CR or LF inside would split the table, so each becomes a blank.
-std::string Zelle(const std::string& text) {
-  std::string s = text;
-  for (char& c : s)
-    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-  return s;
-}
-
 // A header cell of a language text: scope is added to a "<th" that has none.
 std::string KopfZelle(const std::string& key, const std::string& vorgabe) {
   std::string th = HtmlMarkupText("ScheduleDirect", key, vorgabe);
@@ -220,11 +214,11 @@ TTorschuetzenKopie TorschuetzenlisteKopierText(const TSpielplan& plan, const TMa
                              {"PenaltyAbbrev", "FW"}, {"OwnGoalAbbrev", "ET"}})
     kopf.push_back(Direkt(k, v));
   zeilen.push_back("");
-  for (std::size_t i = 0; i < kopf.size(); ++i) zeilen.back() += (i ? "\t" : "") + Zelle(kopf[i]);
+  for (std::size_t i = 0; i < kopf.size(); ++i) zeilen.back() += (i ? "\t" : "") + KopierZelle(kopf[i]);
 
   for (bool damenS : kategorien) {
     if (mannschaften.Count(damenS) == 0) continue;
-    const std::string katText = KategorieText(damenS);
+    const std::string katText = T4KategorieText(damenS);
     for (const TTorschuetzenStatRec& e :
          TorschuetzenlisteErmitteln(plan, mannschaften, damenS, MeisterschaftFuer(mannschaften, auswahl, damenS))) {
       std::vector<std::string> f;
@@ -235,7 +229,7 @@ TTorschuetzenKopie TorschuetzenlisteKopierText(const TSpielplan& plan, const TMa
       f.insert(f.end(), {std::to_string(e.Gesamt()), std::to_string(e.Tore), std::to_string(e.VerlaengerungTore),
                          std::to_string(e.FreiwurfTreffer), std::to_string(e.Eigentore)});
       std::string zeile;
-      for (std::size_t i = 0; i < f.size(); ++i) zeile += (i ? "\t" : "") + Zelle(f[i]);
+      for (std::size_t i = 0; i < f.size(); ++i) zeile += (i ? "\t" : "") + KopierZelle(f[i]);
       zeilen.push_back(zeile);
       ++kopie.Eintraege;
     }
@@ -298,7 +292,7 @@ TDokumentZeilen TorschuetzenlisteHtml(const TDaten& turnier, const TSpielplan& p
   for (bool damenS : Kategorien(auswahl)) {
     if (m.Count(damenS) == 0) continue;
     const bool meisterschaft = MeisterschaftFuer(m, auswahl, damenS);
-    const std::string katText = KategorieText(damenS);
+    const std::string katText = T4KategorieText(damenS);
     z.push_back(std::string("<section class=\"kategorie") + (ersteS ? "" : " folgeseite") + "\">");
     ersteS = false;
     z.push_back("<div class=\"kopf\">");
