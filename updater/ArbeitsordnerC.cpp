@@ -8,6 +8,7 @@
 #include "foundation/Utf8.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
+#include "updater/UpdaterJobsC.h"
 #include "updater/UpdaterSpracheC.h"
 
 namespace fs = std::filesystem;
@@ -40,21 +41,32 @@ void NeuSchreiben(const std::string& quelle, const std::string& ziel) {
   DateiDatumSetzen(ziel, datum);
 }
 
+// Both sides of a move, each with the checker of its root: no path on either side may pass through
+// a link, checked right before each step (the user's folder can change at any moment).
+struct TSeiten {
+  TUpdaterJobs Von, Nach;
+};
+
 // Copies the plain files and folders below von (with trailing delimiter) to nach, level by level,
 // and deletes each original once its copy is complete. Links and other kinds are left where they are.
-void Umziehen(const std::string& von, const std::string& nach) {
+void Umziehen(const std::string& von, const std::string& nach, const TSeiten& seiten) {
   std::vector<std::pair<std::string, fs::file_type>> eintraege;
   std::error_code ec;
   for (fs::directory_iterator it(PfadVon(von), ec), ende; !ec && it != ende; it.increment(ec))
     eintraege.emplace_back(PfadText(it->path().filename()), it->symlink_status(ec).type());
   if (ec) throw EOSError(von + ": " + OSFehlerBeschreibung(ec.value()), ec.value());
   for (const auto& [name, art] : eintraege) {
+    if (art != fs::file_type::directory && art != fs::file_type::regular) continue;
+    seiten.Von.PfadPruefen(von + name);
+    seiten.Nach.PfadPruefen(nach + name);
     if (art == fs::file_type::directory) {
       EbeneAnlegen(nach + name);
-      Umziehen(MitTrenner(von + name), MitTrenner(nach + name));
+      Umziehen(MitTrenner(von + name), MitTrenner(nach + name), seiten);
+      seiten.Von.PfadPruefen(von + name);
       fs::remove(PfadVon(von + name), ec);  // only when empty
-    } else if (art == fs::file_type::regular) {
+    } else {
       NeuSchreiben(von + name, nach + name);
+      seiten.Von.PfadPruefen(von + name);
       fs::remove(PfadVon(von + name), ec);
       if (ec) throw EOSError(von + name + ": " + OSFehlerBeschreibung(ec.value()), ec.value());
     }
@@ -63,6 +75,8 @@ void Umziehen(const std::string& von, const std::string& nach) {
 }  // namespace
 
 void TArbeitsordner::Uebernehmen(TUpdaterLauf& lauf) {
+  if (lauf.DownloadOrdner.size() < 2 || lauf.InstallOrdner.empty())
+    throw EUpdater(TextFuerSprache("Die Update-Konfiguration ist unvollständig.", "The update configuration is incomplete."));
   std::string guid;
   if (!dateizugriff::NeueGuid(guid))
     throw EUpdater(TextFuerSprache("Temporärer Dateiname konnte nicht erzeugt werden.",
@@ -78,7 +92,9 @@ void TArbeitsordner::Uebernehmen(TUpdaterLauf& lauf) {
   FDownload = lauf.DownloadOrdner;
   FJobs = lauf.JobsFilename;
   lauf.Log.Add(FormatFuerSprache("Arbeitsordner \"%s\"", "Work folder \"%s\"", {FArbeit}), litInfo);
-  if (PfadArtLesen(FDownload) == TPfadArt::Ordner) Umziehen(FDownload, FArbeit);
+  // The download folder itself must be a real folder, not a link to one.
+  if (PfadArtLesen(FDownload.substr(0, FDownload.size() - 1)) == TPfadArt::Ordner)
+    Umziehen(FDownload, FArbeit, TSeiten{TUpdaterJobs(FDownload), TUpdaterJobs(FArbeit)});
   lauf.DownloadOrdner = FArbeit;
   lauf.JobsFilename = FArbeit + lauf.JobDateiname();
 }
@@ -86,8 +102,10 @@ void TArbeitsordner::Uebernehmen(TUpdaterLauf& lauf) {
 void TArbeitsordner::Zurueckgeben(TUpdaterLauf& lauf) {
   if (FArbeit.empty()) return;
   try {
-    EbeneAnlegen(FDownload.size() > 1 ? FDownload.substr(0, FDownload.size() - 1) : FDownload);
-    Umziehen(FArbeit, FDownload);
+    EbeneAnlegen(FDownload.substr(0, FDownload.size() - 1));
+    if (PfadArtLesen(FDownload.substr(0, FDownload.size() - 1)) != TPfadArt::Ordner)
+      throw EUpdater(FormatFuerSprache("Kein Ordner: \"%s\"", "Not a folder: \"%s\"", {FDownload}));
+    Umziehen(FArbeit, FDownload, TSeiten{TUpdaterJobs(FArbeit), TUpdaterJobs(FDownload)});
   } catch (const std::exception& e) {
     lauf.Log.Add(FormatFuerSprache("Arbeitsordner \"%s\" konnte nicht geleert werden: %s",
                                    "Could not empty work folder \"%s\": %s", {FArbeit, FehlerMitKlasse(e)}),

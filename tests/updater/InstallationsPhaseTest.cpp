@@ -296,6 +296,9 @@ TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsCheckedAndInstalledFromTh
   Download("Plugins\\neu.dll", "neu");
   fs::create_symlink(U.Tmp.Pfad() / "temp/Ordvane.cfg", DownloadOrdner() + "/verweis.txt");
   Lauf->ServerFiles.Hinzufuegen("verweis.txt");
+  U.Tmp.Schreiben("fremd/x.dll", "fremd");
+  fs::create_directory_symlink(U.Tmp.Pfad() / "fremd", DownloadOrdner() + "/Bibliothek");
+  Lauf->ServerFiles.Hinzufuegen("Bibliothek\\x.dll");
   Inst->MitArbeitsordner = true;
   std::string arbeit;
   // Once the main program is closed, another program changes the download folder: too late.
@@ -308,7 +311,9 @@ TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsCheckedAndInstalledFromTh
   EXPECT_EQ(arbeit.rfind(U.Inst + ".aktualo_", 0), 0u) << arbeit;
   EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "neu a");
   EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "Plugins/neu.dll"), "neu");
-  EXPECT_FALSE(fs::exists(U.Inst + "verweis.txt"));  // a link is never taken along
+  EXPECT_FALSE(fs::exists(U.Inst + "verweis.txt"));  // a link is never taken along, nor entered
+  EXPECT_FALSE(fs::exists(U.Inst + "Bibliothek"));
+  EXPECT_EQ(Baum(U.Tmp.Pfad() / "fremd"), (std::map<std::string, std::string>{{"x.dll", "fremd"}}));
   EXPECT_FALSE(fs::exists(arbeit));
   EXPECT_EQ(Lauf->DownloadOrdner, DownloadOrdner() + "/");
   // The planted file stays where it was put; the installation has the file that was checked.
