@@ -54,6 +54,9 @@ class ISpielplanAnsicht {
   virtual void EinstellungenFokussieren() {}
   // The active day changed: day selector and hall lists; with fokusS the hall lists take the focus.
   virtual void SpieltagZeigen(bool /*fokusS*/) {}
+  // Index in the working copy of the match selected (else focused) in the active hall list; -1 for
+  // none. The documents of the marked match ask for it.
+  virtual int AusgewaehlterSpielIndex() const { return -1; }
   // The day asked for is the one shown already: only the day selector is filled again.
   virtual void SpieltagAuswahlZeigen() {}
   // The halls (hallenS) or teams window on the tournament, the working copy passed for the

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "evaluation/ui/AusgabeBefehle.h"
+#include "evaluation/ui/SpielprotokolleAusgabe.h"
 #include "evaluation/ui/TorschuetzenAusgabe.h"
 
 TAusgabeHandler AusgabeHandler(TAusgabeArt art) {
@@ -16,11 +17,11 @@ TAusgabeHandler AusgabeHandler(TAusgabeArt art) {
     //
     setzen(TAusgabeArt::SpielprotokolleJeHalle, nullptr);
     // Schedule tab: documents.
-    setzen(TAusgabeArt::SpielprotokolleHtml, nullptr);
+    setzen(TAusgabeArt::SpielprotokolleHtml, &SpielprotokolleHtmlAusgeben);
     //
     setzen(TAusgabeArt::MannschaftsplaeneHtml, nullptr);
     //
-    setzen(TAusgabeArt::VorabUnterlagenHtml, nullptr);
+    setzen(TAusgabeArt::VorabUnterlagenHtml, &VorabUnterlagenHtmlAusgeben);
     // Standings tab.
     setzen(TAusgabeArt::RanglisteKopieren, nullptr);
     //

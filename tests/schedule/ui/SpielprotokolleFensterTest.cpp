@@ -1,0 +1,255 @@
+// The match-sheet documents and the pre-tournament package from the schedule tab: a hall list
+// takes the focus by its key, its popup menu opens by Shift+F10 and the document item is chosen
+// there; the save dialog is a stand-in that answers a file of the test's folder. Checked: the
+// marked-match question, the file against the builder, the flags cleared only by complete and
+// compact sheets, the window's changed state, and the focus back in the hall list.
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include "evaluation/SpielprotokolleHtmlC.h"
+#include "evaluation/VorabUnterlagenC.h"
+#include "evaluation/ui/AusgabeBefehle.h"
+#include "evaluation/ui/HtmlDokumentSpeichern.h"
+#include "foundation/ui/PlattformDialoge.h"
+#include "schedule/ui/SpielplanForm.h"
+#include "tests/evaluation/DokumentTestHilfen.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fakes/FrageDialogeFake.h"
+#include "tests/fakes/Sprecher.h"
+#include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterTest.h"
+
+using namespace fenstertest;
+
+namespace {
+
+// Ends a dialog that a failed check left open, so that a failing test never hangs.
+struct TModalEnde {
+  wxDialog* Dialog;
+  ~TModalEnde() {
+    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
+  }
+};
+
+// The submenu and id of the output item of that kind and Tag below menu; nullptr when none.
+wxMenu* EintragSuchen(wxMenu* menu, TAusgabeArt art, int tag, int& id) {
+  for (wxMenuItem* item : menu->GetMenuItems()) {
+    if (auto* a = dynamic_cast<TAusgabeMenuItem*>(item); a && a->Art == art && a->Tag == tag) {
+      id = item->GetId();
+      return menu;
+    }
+    if (item->GetSubMenu())
+      if (wxMenu* m = EintragSuchen(item->GetSubMenu(), art, tag, id)) return m;
+  }
+  return nullptr;
+}
+
+struct SpielprotokolleFenster : ::testing::Test {
+  TTempOrdner Tmp;
+  TDaten Turnier;
+  TFakeMeldungen Meldungen;
+  TFakeSprecher Sprecher{false};
+  TFakeFrageDialoge Fragen;
+  TSpielplanForm* Form = nullptr;
+  std::vector<TDateiDialogAngaben> Gefragt;
+  std::string Antwort;
+  wxMenu* Popup = nullptr;
+
+  void SetUp() override {
+    Turnier.Name = "Pokal";
+    Turnier.Hallen.Add({0, "Nordhalle", hvGemeinsam, hfKein});
+    const char* namen[4] = {"Adler", "Biber", "Condor", "Dachs"};
+    for (int i = 0; i < 4; ++i) {
+      TMannschaftRec m;
+      m.Id = i;
+      m.Name = namen[i];
+      m.Verein.clear();
+      Turnier.Mannschaften.Add(m);
+    }
+    for (auto* e : {&Turnier.Spielplan.AktEinstellungen, &Turnier.Spielplan.PlanEinstellungen})
+      for (auto& k : *e) k.Finaltyp = ftKein;
+    ASSERT_TRUE(Turnier.Spielplan.ErstellenOk(Turnier.Mannschaften, Turnier.Hallen, 0, false));
+    // Two sheets outstanding (matches 0 and 2), match 1 played.
+    for (int i : {0, 2}) {
+      TSpielRec s = Turnier.Spielplan.Get(i);
+      s.TischprotokollNeuS = true;
+      Turnier.Spielplan.Put(i, s);
+    }
+    TSpielRec s = Turnier.Spielplan.Get(1);
+    s.SpielStatus = ssGespielt;
+    s.Tore[1] = 2;
+    s.Tore[2] = 1;
+    Turnier.Spielplan.Put(1, s);
+
+    TPlattformDialogErsatz ersatz;
+    ersatz.Datei = [this](const TDateiDialogAngaben& a, std::string& datei) {
+      Gefragt.push_back(a);
+      datei = Antwort;
+      return !Antwort.empty();
+    };
+    PlattformDialogErsatzSetzen(ersatz);
+
+    Form = new TSpielplanForm(nullptr, Turnier);
+    Form->Spielplan.Assign(Turnier.Spielplan);
+    Form->StartSeite = 2;
+    ASSERT_TRUE(ZeigenUndAktivieren(Form));
+    // A GTK popup grabs the keyboard: the test takes the menu the window would show.
+    Form->PopupZeigen = [this](wxMenu* menu, TReportListe*, wxPoint) { Popup = menu; };
+    ASSERT_TRUE(Erwarten([&] { return Form->AktiveSeite() == 2; }, "the schedule tab"));
+  }
+  void TearDown() override {
+    if (Form) Form->Destroy();
+    Warten(50);
+  }
+
+  TReportListe* Liste() const { return Form->T2ListView[0]; }
+  bool FokusInListe() const {
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+      if (w == Liste()) return true;
+    return false;
+  }
+
+  // Ctrl+F1 into the hall list, Shift+F10 for its popup, then the item of that kind and Tag. The
+  // save dialog answers the file datei of the test's folder (empty: it is cancelled, or not asked);
+  // the saved-file dialog that follows a written file is closed by Escape.
+  void Waehlen(TAusgabeArt art, int tag, const std::string& datei) {
+    Antwort = datei.empty() ? "" : Tmp.Datei(datei);
+    Taste(WXK_F1, wxMOD_CONTROL);
+    ASSERT_TRUE(Erwarten([&] { return FokusInListe(); }, "focus in the hall list"));
+    Popup = nullptr;
+    Taste(WXK_F10, wxMOD_SHIFT);
+    ASSERT_TRUE(Erwarten([&] { return Popup != nullptr; }, "the hall list's popup menu"));
+    int id = 0;
+    wxMenu* menu = EintragSuchen(Popup, art, tag, id);
+    ASSERT_NE(menu, nullptr) << tag;
+    if (!Antwort.empty())
+      BeimNaechstenDialog([&](wxDialog* d) {
+        TModalEnde ende{d};
+        Taste(WXK_ESCAPE);
+      });
+    menu->SendEvent(id);
+    EXPECT_TRUE(Erwarten([&] { return FokusInListe(); }, "focus back in the hall list"));
+  }
+  std::string Flags() const {
+    std::string f;
+    for (const TSpielRec& s : Form->Spielplan.GetListe()) f += s.TischprotokollNeuS ? "1" : "-";
+    return f;
+  }
+  std::string Erwartet(const TDokumentZeilen& z) const { return HtmlDokumentInhalt(z); }
+};
+
+}  // namespace
+
+TEST_F(SpielprotokolleFenster, SpielprotokolleAusDemPopup) {
+  const std::string anfang = Flags();
+  ASSERT_EQ(anfang.substr(0, 3), "1-1");
+  std::vector<int> alle;
+  for (int i = 0; i < Form->Spielplan.Count(); ++i) alle.push_back(i);
+  SpielIndizesSortieren(alle, Form->Spielplan, Turnier.Hallen);
+  const THtmlAusgabe ausgabe = HtmlAusgabeJetzt(Turnier);
+
+  // Throw sheets of every match: the file, no flag cleared, the window unchanged.
+  Waehlen(TAusgabeArt::SpielprotokolleHtml, ptWurf * 10 + paAlle, "wurf");
+  ASSERT_EQ(Gefragt.size(), 1u);
+  EXPECT_EQ(Gefragt[0].Vorschlag, "wurfprotokolle_alle.html");
+  EXPECT_EQ(Gefragt[0].Titel.utf8_string(), "Wurfprotokoll");
+  EXPECT_EQ(TTempOrdner::Lesen(Tmp.Datei("wurf.html")),
+            Erwartet(SpielprotokolleHtml(ptWurf, alle, Turnier, Form->Spielplan, ausgabe)));
+  EXPECT_EQ(Flags(), anfang);
+  EXPECT_FALSE(Form->ButtonSpeichern->IsEnabled());
+
+  // The save dialog cancelled: nothing written, flags kept.
+  Waehlen(TAusgabeArt::SpielprotokolleHtml, ptKomplett * 10 + paNeu, "");
+  EXPECT_EQ(Gefragt.size(), 2u);
+  EXPECT_EQ(Flags(), anfang);
+
+  // Complete sheets of the newly resolved matches: the two flags cleared, the window changed.
+  Waehlen(TAusgabeArt::SpielprotokolleHtml, ptKomplett * 10 + paNeu, "neu.html");
+  std::vector<int> neu = {0, 2};
+  SpielIndizesSortieren(neu, Form->Spielplan, Turnier.Hallen);
+  EXPECT_EQ(TTempOrdner::Lesen(Tmp.Datei("neu.html")),
+            Erwartet(SpielprotokolleHtml(ptKomplett, neu, Turnier, Form->Spielplan, ausgabe)));
+  EXPECT_EQ(Flags().find('1'), std::string::npos);
+  EXPECT_TRUE(Erwarten([&] { return Form->ButtonSpeichern->IsEnabled(); }, "the window shows a change"));
+  EXPECT_TRUE(Turnier.Spielplan.Get(0).TischprotokollNeuS);  // the tournament's copy is untouched
+
+  // Now nothing is new: the message, no dialog.
+  Waehlen(TAusgabeArt::SpielprotokolleHtml, ptKompakt * 10 + paNeu, "");
+  EXPECT_EQ(Gefragt.size(), 3u);
+  ASSERT_EQ(Meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(Meldungen.Meldungen[0].Text,
+            "Es sind keine neu aufgel\xC3\xB6sten Spiele mit noch auszugebendem Tischprotokoll vorhanden.");
+}
+
+TEST_F(SpielprotokolleFenster, MarkiertesSpielMitFrage) {
+  // The marked match: the first open match below the hall list's first row, reached by Down.
+  Taste(WXK_F1, wxMOD_CONTROL);
+  ASSERT_TRUE(Erwarten([&] { return FokusInListe() && Form->AusgewaehlterSpielIndex() >= 0; }, "a selected row"));
+  int index = Form->AusgewaehlterSpielIndex();
+  for (int zeile = 1; zeile < Form->Spielplan.Count(); ++zeile) {
+    const int vorher = index;
+    Taste(WXK_DOWN);
+    ASSERT_TRUE(Erwarten([&] { return Form->AusgewaehlterSpielIndex() != vorher; }, "the next row"));
+    index = Form->AusgewaehlterSpielIndex();
+    if (Form->Spielplan.Get(index).SpielStatus == ssOffen) break;
+  }
+  const TSpielRec spiel = Form->Spielplan.Get(index);
+
+  // Declined: nothing else happens.
+  Fragen.JaNein(false);
+  Waehlen(TAusgabeArt::SpielprotokolleHtml, ptKompakt * 10 + paMarkiert, "");
+  ASSERT_EQ(Fragen.Gestellt.size(), 1u);
+  EXPECT_EQ(Fragen.Gestellt[0].Art, mdaMarkiertesSpielSpeichern);
+  EXPECT_EQ(Fragen.Gestellt[0].Titel, "Kompaktes Erfassungsblatt");
+  EXPECT_EQ(Fragen.Gestellt[0].Text, SpielprotokollFrageText(spiel, Turnier, Form->Spielplan));
+  EXPECT_TRUE(Gefragt.empty());
+
+  // Accepted: the sheet of that match; its flag (set for the test in the tournament and the
+  // window alike) cleared, the window changed.
+  TSpielRec s = Form->Spielplan.Get(index);
+  s.TischprotokollNeuS = true;
+  Form->Spielplan.Put(index, s);
+  Turnier.Spielplan.Put(index, s);
+  EXPECT_FALSE(Form->Zustand.Geaendert());
+  Fragen.JaNein(true);
+  Waehlen(TAusgabeArt::SpielprotokolleHtml, ptKompakt * 10 + paMarkiert, "markiert.html");
+  ASSERT_EQ(Gefragt.size(), 1u);
+  EXPECT_EQ(Gefragt[0].Vorschlag, "erfassungsblaetter_spiel_" + std::to_string(spiel.SpielNr) + ".html");
+  EXPECT_EQ(TTempOrdner::Lesen(Tmp.Datei("markiert.html")),
+            Erwartet(SpielprotokolleHtml(ptKompakt, {index}, Turnier, Form->Spielplan, HtmlAusgabeJetzt(Turnier))));
+  EXPECT_FALSE(Form->Spielplan.Get(index).TischprotokollNeuS);
+  EXPECT_TRUE(Erwarten([&] { return Form->ButtonSpeichern->IsEnabled(); }, "the window shows a change"));
+}
+
+TEST_F(SpielprotokolleFenster, VorabUnterlagenAusDemPopup) {
+  const std::string anfang = Flags();
+  const THtmlAusgabe ausgabe = HtmlAusgabeJetzt(Turnier);
+  // The complete package (complete sheets), the hall schedules, the blank throw sheets.
+  struct Fall {
+    int Tag;
+    std::string Vorschlag;
+    TVorabTeil Teil;
+    TProtokollTyp Typ;
+  };
+  const Fall faelle[] = {{0, "vorabunterlagen_komplett.html", vtKomplett, ptKomplett},
+                         {1, "vorabunterlagen_hallenspielplaene.html", vtHallen, ptKomplett},
+                         {12, "vorab_wurfprotokolle.html", vtBlanko, ptWurf}};
+  for (const Fall& f : faelle) {
+    Waehlen(TAusgabeArt::VorabUnterlagenHtml, f.Tag, "vorab" + std::to_string(f.Tag) + ".html");
+    ASSERT_FALSE(Gefragt.empty());
+    EXPECT_EQ(Gefragt.back().Vorschlag, f.Vorschlag);
+    EXPECT_EQ(Gefragt.back().Titel.utf8_string(), "Vorab-Unterlagen als HTML speichern");
+    EXPECT_EQ(TTempOrdner::Lesen(Tmp.Datei("vorab" + std::to_string(f.Tag) + ".html")),
+              Erwartet(VorabUnterlagenHtml(f.Teil, f.Typ, Turnier, Form->Spielplan, ausgabe)));
+  }
+  EXPECT_EQ(Gefragt.size(), 3u);
+  // A round robin has no follow-up match: slips and overview say so, no dialog.
+  Waehlen(TAusgabeArt::VorabUnterlagenHtml, 3, "");
+  Waehlen(TAusgabeArt::VorabUnterlagenHtml, 4, "");
+  EXPECT_EQ(Gefragt.size(), 3u);
+  ASSERT_EQ(Meldungen.Meldungen.size(), 2u);
+  EXPECT_EQ(Meldungen.Meldungen[1].Text, "Es sind keine Spiele mit noch nicht aufgel\xC3\xB6sten Platzhaltern vorhanden.");
+  // The package changes nothing.
+  EXPECT_EQ(Flags(), anfang);
+  EXPECT_FALSE(Form->ButtonSpeichern->IsEnabled());
+}
