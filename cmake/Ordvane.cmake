@@ -36,6 +36,10 @@ function(ov_layer name)
     target_link_libraries(ov_${name} INTERFACE ${A_DEPS})
   endif()
 
+  # A build without windows (the Windows logic build without wxWidgets) has no _ui libraries.
+  if(NOT OV_MIT_FENSTERN)
+    return()
+  endif()
   file(GLOB ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
   ov_platform_filter(ui ${ui})
   if(ui)

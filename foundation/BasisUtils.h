@@ -27,6 +27,8 @@ struct TDatumsNamen {
 void KurzeTagesnamenOhnePunkt(TDatumsNamen& namen);
 // "JAN" -> "Jän", "MRZ" -> "Mär" (short names), the first "JANUAR" -> "Jänner" (long names).
 void MonatsnamenOesterreich(TDatumsNamen& namen);
+// The names of the user's locale as the platform keeps them (one file per platform).
+TDatumsNamen SystemDatumsNamen();
 // The program-wide names: the user's locale with both adjustments, made once on first use.
 const TDatumsNamen& DatumsNamen();
 // Replaces the program-wide names (tests, or a fixed locale).

@@ -3,7 +3,7 @@
 # the accessibility walker starts its own X server and buses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --windows
 bash scripts/build.sh
 build=${OV_BUILD_DIR:-build}
 status=0

@@ -1,6 +1,7 @@
 #!/bin/bash
-# The Windows implementations are compiled only for Windows; this check compiles every *_win.cpp
-# with the MinGW-w64 cross compiler so that they keep building.
+# The Windows side: every *_win.cpp compiles with the MinGW-w64 cross compiler (a quick first check
+# with a clear message per file), then the Windows build is cross-built and every logic test program
+# runs under Wine (scripts/windows/test.sh).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 cxx=x86_64-w64-mingw32-g++-posix
@@ -13,4 +14,5 @@ while IFS= read -r datei; do
   fi
 done < <(find foundation model shell setup schedule evaluation updater -name '*_win.cpp' | sort)
 [ $status -eq 0 ] && echo "MinGW: all Windows files compile"
-exit $status
+[ $status -eq 0 ] || exit $status
+bash scripts/windows/test.sh

@@ -2,7 +2,9 @@
 // pieces, the bytes written, safe default names and the atomic write.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -149,6 +151,7 @@ TEST(HtmlDokument, InhaltUndAtomaresSchreiben) {
 
   // A write that fails half-way (the file size limit stops it) leaves the old file as it was and
   // no temporary file behind.
+#ifndef _WIN32  // the file size limit is a Linux means
   TDokumentZeilen gross(2000, std::string(100, 'x'));
   const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit alt{};
@@ -168,6 +171,7 @@ TEST(HtmlDokument, InhaltUndAtomaresSchreiben) {
   EXPECT_TRUE(geworfen);
   EXPECT_EQ(TTempOrdner::Lesen(datei), "\xEF\xBB\xBF" "alt\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
+#endif
 
   // The save step: the extension is added, a writer that fails replaces nothing.
   EXPECT_EQ(HtmlDokumentAusgeben(ordner.Datei("neu"), [] { return TDokumentZeilen{"n"}; }), ordner.Datei("neu.html"));

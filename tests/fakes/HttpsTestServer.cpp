@@ -1,8 +1,12 @@
 #include "tests/fakes/HttpsTestServer.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +16,82 @@
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// Under Wine the server and openssl are the Linux programs, started through Wine's own way of
+// running a Unix program; the folders are handed over as Unix paths.
+namespace {
+std::string UnixPfad(const fs::path& p) {
+  using TWandler = char*(CDECL*)(const wchar_t*);
+  auto wandler = reinterpret_cast<TWandler>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!wandler) return {};
+  char* unix = wandler(p.wstring().c_str());
+  if (!unix) return {};
+  std::string r = unix;
+  HeapFree(GetProcessHeap(), 0, unix);
+  return r;
+}
+
+// Runs a shell command line as a Unix program; true when it could be started.
+bool UnixShell(const std::string& befehl) {
+  std::wstring zeile = L"Z:\\bin\\sh -c \"";
+  for (char c : befehl) {
+    if (c == '"') zeile += L'\\';  // the commands hold no backslash
+    zeile += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  zeile += L'"';
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(L"Z:\\bin\\sh", zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
+  if (pi.hThread) CloseHandle(pi.hThread);
+  if (pi.hProcess) CloseHandle(pi.hProcess);
+  return true;
+}
+
+bool WartenAuf(const fs::path& datei) {
+  for (int i = 0; i < 400 && !fs::exists(datei); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return fs::exists(datei);
+}
+}  // namespace
+
+void THttpsTestServer::SetUpTestSuite() {
+  Tmp = new TTempOrdner;
+  const std::string d = UnixPfad(Tmp->Pfad());
+  if (d.empty()) GTEST_SKIP() << "the HTTPS test server is a Linux program; it runs only under Wine";
+  const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+  const std::string befehle =
+      "cd '" + d + "' && echo 'subjectAltName=IP:127.0.0.1' > ext && "
+      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung' && "
+      "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
+      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=127.0.0.1' && "
+      "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
+  ASSERT_TRUE(UnixShell("(" + befehle + ") >/dev/null 2>&1; echo $? > '" + d + "/zertifikate'"));
+  ASSERT_TRUE(WartenAuf(Tmp->Pfad() / "zertifikate"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(TTempOrdner::Lesen(Tmp->Datei("zertifikate")), "0\n");
+  fs::create_directories(Tmp->Pfad() / "baum");
+  const std::string skript = UnixPfad(fs::path(std::getenv("OV_TESTDATEN")) / "https_testserver.py");
+  ASSERT_TRUE(UnixShell("exec /usr/bin/python3 '" + skript + "' '" + d + "/srv.pem' '" + d + "/srv.key' '" + d +
+                        "/port' '" + d + "/baum' '" + d + "/anfragen.log' </dev/null >/dev/null 2>&1 & echo $! > '" +
+                        d + "/pid'"));
+  ASSERT_TRUE(WartenAuf(Tmp->Pfad() / "port"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Port = TTempOrdner::Lesen(Tmp->Datei("port"));
+  ASSERT_FALSE(Port.empty());
+}
+
+void THttpsTestServer::TearDownTestSuite() {
+  if (Tmp && fs::exists(Tmp->Pfad() / "pid")) {
+    const std::string d = UnixPfad(Tmp->Pfad());
+    UnixShell("kill -9 $(cat '" + d + "/pid'); echo > '" + d + "/beendet'");
+    WartenAuf(Tmp->Pfad() / "beendet");
+  }
+  delete Tmp;
+  Tmp = nullptr;
+}
+#else
 void THttpsTestServer::SetUpTestSuite() {
   Tmp = new TTempOrdner;
   const std::string d = Tmp->Pfad().string();
@@ -45,6 +125,8 @@ void THttpsTestServer::TearDownTestSuite() {
   delete Tmp;
   Tmp = nullptr;
 }
+
+#endif
 
 std::string THttpsTestServer::BaumSchreiben(const std::string& relativ, const std::string& inhalt) {
   return Tmp->Schreiben("baum/" + relativ, inhalt);

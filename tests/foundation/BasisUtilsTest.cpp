@@ -62,6 +62,8 @@ TEST(BasisUtils, NamenVergleichOhneGrossKlein) {
   VergleichsLocaleSetzen("");
 }
 
+// The Linux implementation of the platform services; PlattformTest_win.cpp tests the Windows one.
+#ifndef _WIN32
 TEST(Plattform, StartenUndWarten) {
   int rc = 0;
   EXPECT_FALSE(StartProgramAndWait("", rc, "/bin/false", {}, "", true, 5000));
@@ -149,3 +151,4 @@ TEST(Plattform, AnwendungsdatenOrdnerNachUmgebung) {
   setzen("XDG_CONFIG_HOME", altXdg ? altXdg->c_str() : nullptr);
   setzen("HOME", altHome ? altHome->c_str() : nullptr);
 }
+#endif

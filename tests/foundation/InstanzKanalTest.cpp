@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstring>
@@ -55,6 +57,8 @@ TEST(InstanzKanal, CopyDataOhneVertrauenAufDieNull) {
   EXPECT_EQ(CopyDataText(nullptr, 10), "");
 }
 
+// The Linux channel (a socket in a private folder); PlattformTest_win.cpp tests the window messages.
+#ifndef _WIN32
 TEST(InstanzKanal, AnfragenErreichenDieLaufendeInstanz) {
   TTempOrdner tmp;
   setenv("XDG_RUNTIME_DIR", tmp.Pfad().c_str(), 1);
@@ -102,3 +106,4 @@ TEST(InstanzKanal, AnfragenErreichenDieLaufendeInstanz) {
   EXPECT_EQ(erhalten[2].Art, TInstanzAnfrage::NachVorne);
   unsetenv("XDG_RUNTIME_DIR");
 }
+#endif

@@ -57,12 +57,15 @@ TEST(Textdatei, NichtSchreibbaresZielIstEinFehler) {
   TTempOrdner ordner;
   const std::string pfad = ordner.Datei("fehlt/ordner/t.txt");
   EXPECT_THROW(TextdateiSchreiben(pfad, "x", ttUtf8), ETextdatei);
+#ifndef _WIN32
+  // (folder modes are a Linux matter)
   if (geteuid() != 0) {
     const std::string ziel = ordner.Schreiben("ro/t.txt", "alt");
     chmod((ordner.Pfad() / "ro").c_str(), 0500);
     EXPECT_THROW(TextdateiSchreiben(ziel, "neu", ttUtf8), ETextdatei);
     EXPECT_EQ(TTempOrdner::Lesen(ziel), "alt");
   }
+#endif
 }
 
 TEST(Textdatei, RtfKlartextWieEinRichEdit) {

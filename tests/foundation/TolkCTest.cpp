@@ -1,9 +1,11 @@
 // Screen-reader output: the front end's rules with recording drivers, the JAWS and NVDA driver rules
 // over scripted access to the readers, and the speech-dispatcher driver against a small fake server.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -274,6 +276,8 @@ TEST(TolkOutput, LadefehlerSchaltetSpracheAusOhneAusnahme) {
   TolkInstanzSetzen(nullptr);
 }
 
+// speech-dispatcher is the Linux driver.
+#ifndef _WIN32
 namespace {
 
 // A speech-dispatcher stand-in on a socket of its own: answers the protocol's commands and keeps
@@ -384,3 +388,4 @@ TEST(SpeechDispatcher, SprichtWennServerLaeuftUndUeberstehtSeinEnde) {
   EXPECT_EQ(srd.DetectScreenReader(), "");
   unsetenv("SPEECHD_ADDRESS");
 }
+#endif

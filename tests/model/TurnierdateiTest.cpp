@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -584,6 +586,7 @@ TEST_F(Turnierdatei, FehlgeschlageneSpeicherungLaesstDieDateiStehen) {
   EXPECT_EQ(d.SpeicherFehlerText(), "");
 }
 
+#ifndef _WIN32  // a writer killed in the middle: the test forks it
 TEST_F(Turnierdatei, AbbruchWaehrendDesSpeichernsBeschaedigtNichts) {
   // A child saves two large tournaments in turn until it is killed; the target must always load
   // as one of them.
@@ -613,6 +616,7 @@ TEST_F(Turnierdatei, AbbruchWaehrendDesSpeichernsBeschaedigtNichts) {
     EXPECT_EQ(gelesen.TurnierLogoDaten.size(), 4u * 1024 * 1024);
   }
 }
+#endif
 
 // Writes small files of several versions as start files for fuzzing, into $OV_KORPUS_ORDNER.
 TEST_F(Turnierdatei, KorpusSchreiben) {

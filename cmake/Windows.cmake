@@ -1,0 +1,27 @@
+# Libraries of the Windows build (cross-built with cmake/mingw-w64.cmake).
+#
+# Name comparison and case folding, dates, HTTPS (WinHTTP) and the screen readers use the Windows
+# API; the libraries the Linux build takes from the system for them (ICU, libcurl, speech-dispatcher,
+# GTK) are empty stand-ins here, so the folders name the same dependencies on both platforms.
+foreach(ersatz ICU::uc ICU::i18n CURL::libcurl PkgConfig::SPEECHD PkgConfig::GTK3)
+  add_library(${ersatz} INTERFACE IMPORTED)
+endforeach()
+add_library(ov_windows_api INTERFACE)
+target_link_libraries(ov_windows_api INTERFACE winhttp crypt32 ole32 oleaut32 uuid shell32 advapi32 user32
+  version shlwapi)
+
+# cmark, static, from scripts/windows/deps.sh.
+find_package(cmark CONFIG REQUIRED)
+add_library(PkgConfig::CMARK INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::CMARK INTERFACE cmark::cmark_static)
+target_compile_definitions(PkgConfig::CMARK INTERFACE CMARK_STATIC_DEFINE)
+
+# wxWidgets for MSW, static, from scripts/windows/deps.sh --wx. Without it only the logic is built.
+set(OV_MIT_FENSTERN OFF)
+if(OV_WX_CONFIG)
+  set(wxWidgets_CONFIG_EXECUTABLE ${OV_WX_CONFIG})
+  set(wxWidgets_CONFIG_OPTIONS --static=yes)
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+  include(${wxWidgets_USE_FILE})
+  set(OV_MIT_FENSTERN ON)
+endif()

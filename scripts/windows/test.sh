@@ -1,0 +1,59 @@
+#!/bin/bash
+# Cross-builds the Windows build (scripts/windows/build.sh) and runs every logic test program under
+# Wine. When the cached wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it), the
+# programs are built too and the smoke test of Ordvane.exe runs; otherwise it says so and skips it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${OV_WIN_BUILD_DIR:-build-windows}
+cache=${OV_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ordvane-windows}
+for werkzeug in x86_64-w64-mingw32-g++-posix wine; do
+  command -v $werkzeug >/dev/null || { echo "Windows tests skipped: $werkzeug is not installed (scripts/install-deps.sh --windows)"; exit 0; }
+done
+# Wine draws its windows on an X server: one Xvfb of our own for the whole run.
+xvfb_pid=
+aufraeumen() {
+  wineserver -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap aufraeumen EXIT
+if command -v Xvfb >/dev/null; then
+  anzeige=$(mktemp)
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$anzeige" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$anzeige" ] && break; sleep 0.1; done
+  [ -s "$anzeige" ] && export DISPLAY=":$(cat "$anzeige")"
+  rm -f "$anzeige"
+fi
+# A Wine prefix of our own, made once; no Mono or Gecko installers are offered.
+export WINEPREFIX=${OV_WINEPREFIX:-$cache/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$cache"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Setting up the Wine prefix $WINEPREFIX"
+  wine wineboot --init >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
+
+mit_wx=
+if bash scripts/windows/deps-wx.sh --pruefen >/dev/null 2>&1; then
+  mit_wx=--wx
+else
+  echo "wxWidgets for MSW is not in the cache: Ordvane.exe and Aktualo.exe are not built and their smoke test"
+  echo "does not run (scripts/windows/build.sh --wx builds it once)."
+fi
+beginn=$SECONDS
+bash scripts/windows/build.sh $mit_wx
+echo "Windows build: $((SECONDS - beginn)) s"
+# Cases that do not pass under Wine yet are left out by name and listed (offen-unter-wine.txt).
+offen=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' scripts/windows/offen-unter-wine.txt)
+if [ -n "$offen" ]; then
+  echo "Left out under Wine ($(echo "$offen" | wc -l) cases, see scripts/windows/offen-unter-wine.txt):"
+  echo "$offen" | sed 's/^/  /'
+  export GTEST_FILTER="-$(echo "$offen" | paste -sd:)"
+fi
+beginn=$SECONDS
+status=0
+(cd "$build" && ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
+echo "Windows tests under Wine: $((SECONDS - beginn)) s"
+exit $status
