@@ -45,9 +45,9 @@ jpeg_prefix=$prefix
 # rich text, web view, OpenGL or TIFF.
 wx_version=$(quell_version wxwidgets3.2)
 wx_flags="--with-msw --disable-shared --enable-unicode --enable-accessibility --with-zlib=sys --with-libpng=sys
-  --with-libjpeg=sys --without-libtiff --without-expat --disable-xml --disable-xrc --disable-html --disable-htmlhelp
+  --with-libjpeg=sys --without-libtiff --without-expat --disable-xrc --disable-html --disable-htmlhelp
   --disable-richtext --disable-stc --disable-aui --disable-propgrid --disable-ribbon --disable-webview
-  --disable-mediactrl --without-opengl --disable-debug_info --disable-tests --disable-sys-libs-check"
+  --disable-mediactrl --without-opengl --disable-debug_info --disable-tests"
 wx_bauen() {
   local q
   q=$(quelle_holen wxwidgets3.2 "$wx_version")
