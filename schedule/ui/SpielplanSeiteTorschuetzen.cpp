@@ -71,6 +71,8 @@ TTorschuetzenSeite::TTorschuetzenSeite(wxPanel* seite, TSpielplanFensterC& zusta
                  StatusTorschuetzenText(DamenS(), Z.Spielplan, Z.Mannschaften()), TTextAnzeigeArt::Information);
   }));
   T4ButtonAusgabe->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { T4AusgabeMenueZeigen(); }));
+  // The button's context menu (menu key, Shift+F10) is the same menu.
+  T4ButtonAusgabe->Bind(wxEVT_CONTEXT_MENU, Abgesichert([this](wxContextMenuEvent&) { T4AusgabeMenueZeigen(); }));
   T4ListView1->BeiAuswahl = [this]() {
     const int z = T4ListView1->Auswahl();
     if (z >= 0 && T4ListView1->Daten(z) - 1 >= 0) Z.LetzteT4SpielerId = static_cast<int32_t>(T4ListView1->Daten(z) - 1);
