@@ -72,27 +72,11 @@ void TRanglistenBerechnung::PlatzspielHinweise(int spielIndex) {
   const TSpielWertung w = SpielErgebnisWerten(spielIndex);
   if (!w.GueltigS) return;
   const int z1 = ZeilenIndex(s.IdM1), z2 = ZeilenIndex(s.IdM2);
-  switch (s.SpielStatus) {
-    case ssM1NichtAngetreten:
-      HinweisAnZeile(z1, FCodeNichtAngetreten);
-      break;
-    case ssM2NichtAngetreten:
-      HinweisAnZeile(z2, FCodeNichtAngetreten);
-      break;
-    case ssBeideNichtAngetreten:
-      for (int z : {z1, z2}) {
-        HinweisAnZeile(z, FCodeNichtAngetreten);
-        HinweisAnZeile(z, FCodeUnklar);
-      }
-      break;
-    case ssM1Abgebrochen:
-      HinweisAnZeile(z1, FCodeAbbruch);
-      break;
-    case ssM2Abgebrochen:
-      HinweisAnZeile(z2, FCodeAbbruch);
-      break;
-    default:
-      break;
+  StatusHinweise(s.SpielStatus, z1, z2);
+  // A placing match both teams missed decides nothing.
+  if (s.SpielStatus == ssBeideNichtAngetreten) {
+    HinweisAnZeile(z1, FCodeUnklar);
+    HinweisAnZeile(z2, FCodeUnklar);
   }
   int32_t sieger = -1, verlierer = -1;
   if (w.Tore[1] == w.Tore[2] && SiegerVerliererWertung(s, w, sieger, verlierer)) {

@@ -1,21 +1,14 @@
 #include "evaluation/RanglisteBerichtC.h"
 
-#include <cstdio>
-#include <optional>
-
+#include "evaluation/RanglisteSeiteC.h"
 #include "evaluation/TorschuetzenlisteC.h"
 #include "foundation/TextFormat.h"
 #include "foundation/Utf8.h"
 #include "schedule/SpielplanTexteC.h"
 
-const int32_t RanglistenAuswahlCodes[8] = {awVorrunde,      awGruppe1,         awGruppe2,         awZwischenrunde,
-                                           awEndstand,      awGesamtstatistik, awBesteOffensive,  awBesteDefensive};
-
 namespace {
 
 std::string Direkt(const char* key, const char* vorgabe) { return SpielplanTextDirekt(key, vorgabe); }
-
-bool IstStatistikCode(int32_t code) { return code == awBesteOffensive || code == awBesteDefensive; }
 
 // A column is printed when it has a width and a caption.
 bool SpalteSichtbar(const TRanglistenTabelle& t, std::size_t c) {
@@ -24,17 +17,6 @@ bool SpalteSichtbar(const TRanglistenTabelle& t, std::size_t c) {
 
 // Pl and the number columns Sp to Str are centred; the team and the Info column are not.
 bool ZahlSpalte(std::size_t c) { return c == 0 || (c >= 2 && c <= 10); }
-
-std::string SchnittText(const TRangRec& z, bool defensiveS) {
-  if (z.Sp == 0) return "-";
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.2f",
-                static_cast<double>(defensiveS ? z.Gegen : z.Tore) / static_cast<double>(z.Sp));
-  std::string s = puffer;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
 
 }  // namespace
 
@@ -142,78 +124,27 @@ bool TRanglistenEngineTab::MeisterschaftAktiv(bool damenS) const {
   return FMeisterschaftHaken && KategorieHatGastmannschaften(FMannschaften, damenS);
 }
 
-// The status word the tab reads from a run: unused, statistics, overview, open or done.
-std::string TRanglistenEngineTab::Status(bool damenS, int32_t code, TRanglistenBerechnung* lauf) {
-  const std::string unbenutzt = Direkt("StatusUnused", "nicht verwendet");
-  if (MeisterschaftAktiv(damenS) && FMannschaften.CountWertung(damenS) == 0) return unbenutzt;
-  if (code == awGesamtstatistik || IstStatistikCode(code)) return Direkt("StatusStatistics", "Statistik");
-  std::optional<TRanglistenBerechnung> eigener;
-  if (!lauf) {
-    eigener.emplace(FPlan, FMannschaften, code, damenS, MeisterschaftAktiv(damenS));
-    eigener->FensterSetzen(FFenster);
-  }
-  TRanglistenBerechnung& r = lauf ? *lauf : *eigener;
-  if (!r.AuswertungHatSpiele()) return unbenutzt;
-  if (code == awVorrunde)
-    for (const TSpielRec& s : FPlan.GetListe())
-      if (s.Runde == rtGruppenspiele && r.SpielDerKategorie(s))
-        return Direkt("StatusOverview", "\xC3\x9C" "bersicht");
-  if (!lauf) r.AuswertungBerechnen();
-  const TRanglistenZaehler& z = r.Zaehler();
-  if (z.GewerteteSpiele == 0 || z.OffeneSpiele > 0 || z.PlatzhalterSpiele > 0) return Direkt("StatusOpen", "offen");
-  return Direkt("StatusDone", "fertig");
-}
-
+// The selector as the tab fills it.
 std::vector<std::pair<int32_t, std::string>> TRanglistenEngineTab::Eintraege(bool damenS) {
   std::vector<std::pair<int32_t, std::string>> e;
-  for (int32_t code : RanglistenAuswahlCodes) {
-    const std::string status = Status(damenS, code, nullptr);
-    e.emplace_back(code, AuswertungName(code) + (status.empty() ? "" : " (" + status + ")"));
-  }
+  for (const TAuswahlEintrag& a : AuswahlEintraege(damenS, MeisterschaftAktiv(damenS), FPlan, FMannschaften))
+    e.emplace_back(a.Code, a.Text);
   return e;
 }
 
+// The evaluation computed, titled and filled with the tab's own texts.
 TRanglistenTabelle TRanglistenEngineTab::Tabelle(bool damenS, int32_t code) {
   TRanglistenTabelle t;
   t.MeisterschaftS = MeisterschaftAktiv(damenS);
-  TRanglistenBerechnung r(FPlan, FMannschaften, code, damenS, t.MeisterschaftS);
-  r.FensterSetzen(FFenster);
-  r.AuswertungBerechnen();
-  const std::string status = Status(damenS, code, &r);
-  t.EintragText = AuswertungName(code) + (status.empty() ? "" : " (" + status + ")");
-
-  static const char* const Vorgaben[12] = {"Pl", "Mannschaft", "Sp", "S", "U", "N", "T", "GT", "D", "Pkt", "Str", "Info"};
-  const bool statistikS = IstStatistikCode(code);
-  for (int c = 0; c < 12; ++c) {
-    t.Titel.push_back(SpielplanTextIndex("cSpT3LvCaptionsArr.", c, Vorgaben[c]));
-    t.Breiten.push_back(1);
+  TRanglisteAuswertung a(FPlan, FMannschaften, code, damenS, t.MeisterschaftS, FFenster);
+  t.EintragText = AuswahlEintragText(code, a.Status());
+  for (int c = 0; c < RanglisteSpalten; ++c) {
+    t.Titel.push_back(RanglisteSpaltenTitel(c, a.Statistik()));
+    // The tab hides the columns a statistics evaluation leaves blank.
+    t.Breiten.push_back(a.Statistik() && t.Titel.back().empty() ? 0 : 1);
   }
-  if (statistikS) {
-    for (int c : {3, 4, 5, 9, 10}) {
-      t.Titel[c].clear();
-      t.Breiten[c] = 0;
-    }
-    t.Titel[8] = Direkt("AverageColumn", "Schnitt");
-  }
-  if (!r.AuswertungHatSpiele()) return t;
-  for (int i = 0; i < static_cast<int>(r.Zeilen().size()); ++i) {
-    const TRangRec& z = r.Zeilen()[i];
-    std::vector<std::string> zeile = {r.PlatzText(i), r.ZeilenAnzeigeName(i), std::to_string(z.Sp)};
-    std::string info = z.Hinweis;
-    if (code == awEndstand) {
-      std::string quelle;
-      if (r.EndstandQuelleCode(i, quelle)) info = quelle;
-    }
-    if (statistikS) {
-      zeile.insert(zeile.end(), {"", "", "", std::to_string(z.Tore), std::to_string(z.Gegen),
-                                 SchnittText(z, r.IstDefensive()), "", "", Direkt("StatusStatistics", "Statistik")});
-    } else {
-      zeile.insert(zeile.end(), {std::to_string(z.S), std::to_string(z.U), std::to_string(z.N), std::to_string(z.Tore),
-                                 std::to_string(z.Gegen), std::to_string(z.Diff), std::to_string(z.Punkte),
-                                 std::to_string(z.Strafe), info});
-    }
-    t.Zeilen.push_back(std::move(zeile));
-  }
+  if (a.HatSpiele())
+    for (int i = 0; i < a.Zeilenzahl(); ++i) t.Zeilen.push_back(a.ZeilenTexte(i));
   return t;
 }
 

@@ -6,8 +6,8 @@
 //
 // The report reads each evaluation through IRanglistenTab, the standings tab's view of one
 // computed evaluation, so the printed rows are the rows the tab shows. TRanglistenEngineTab is
-// that view computed straight from the standings engine; it changes no window state, so the tab
-// the user looks at stays as it was.
+// that view computed with the tab's own rules and texts (TRanglisteAuswertung) but without the
+// tab's window, so the tab the user looks at stays as it was.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,8 +36,6 @@ class IRanglistenTab {
   virtual TRanglistenTabelle Tabelle(bool damenS, int32_t code) = 0;
 };
 
-// The selector codes in their order (300 before 200).
-extern const int32_t RanglistenAuswahlCodes[8];
 // Name of an evaluation code in the selector ("Vorrunde/Gesamt", "Gruppe 1", ...); empty for others.
 std::string AuswertungName(int32_t code);
 // The explanation of an evaluation (codes 100 to 500); empty for 0, 1 and 2.
@@ -57,7 +55,6 @@ class TRanglistenEngineTab : public IRanglistenTab {
 
  private:
   bool MeisterschaftAktiv(bool damenS) const;
-  std::string Status(bool damenS, int32_t code, TRanglistenBerechnung* lauf);
   const TSpielplan& FPlan;
   const TMannschaften& FMannschaften;
   bool FMeisterschaftHaken;

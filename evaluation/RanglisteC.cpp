@@ -498,7 +498,12 @@ void TRanglistenBerechnung::SpielEinordnen(int spielIndex) {
   const TSpielWertung w = SpielErgebnisWerten(spielIndex);
   if (!w.GueltigS) return;
   SpielInZeilenBuchen(s, w, z1, z2);
-  switch (s.SpielStatus) {
+  StatusHinweise(s.SpielStatus, z1, z2);
+  ++FZaehler.GewerteteSpiele;
+}
+
+void TRanglistenBerechnung::StatusHinweise(TSpielStatus status, int z1, int z2) {
+  switch (status) {
     case ssM1NichtAngetreten:
       HinweisAnZeile(z1, FCodeNichtAngetreten);
       break;
@@ -518,7 +523,6 @@ void TRanglistenBerechnung::SpielEinordnen(int spielIndex) {
     default:
       break;
   }
-  ++FZaehler.GewerteteSpiele;
 }
 
 void TRanglistenBerechnung::AusstiegsPunkteVergeben() {

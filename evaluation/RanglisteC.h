@@ -261,6 +261,8 @@ class TRanglistenBerechnung {
   void PlatzReferenzenSammeln();
   void OffenenGleichstandMerken(int erste, int letzte);
   void HinweisAnZeile(int zeile, const std::string& code);
+  // The codes a finished match's status gives its rows (no-show, abandoned).
+  void StatusHinweise(TSpielStatus status, int z1, int z2);
   void Buchen(TRangRec& zeile, int64_t tore, int64_t gegen, int32_t punkte, int32_t strafe, bool nurToreS);
   // Books a scored match into the rows of both sides (matches, goals, points, win/draw/loss).
   void SpielInZeilenBuchen(const TSpielRec& spiel, const TSpielWertung& w, int z1, int z2);

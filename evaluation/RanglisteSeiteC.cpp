@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "foundation/NamenVergleich.h"
+#include "evaluation/TorschuetzenlisteC.h"
 #include "foundation/TextFormat.h"
 #include "schedule/SpielplanTexteC.h"
 #include "schedule/StrukturC.h"
@@ -157,16 +158,10 @@ std::string AuswahlEintragText(int32_t code, TAuswertungStatus status) {
   return text;
 }
 
-bool KategorieHatGastmannschaften(bool damenS, const TMannschaften& mannschaften) {
-  for (const TMannschaftRec& t : mannschaften.Liste())
-    if (t.DamenS == damenS && t.GastS) return true;
-  return false;
-}
-
 TAuswertungStatus AuswertungStatusVorab(int32_t code, bool damenS, bool meisterschaftS, const TSpielplan& plan,
                                         const TMannschaften& m) {
   if (AuswertungName(code).empty()) return TAuswertungStatus::Keiner;
-  if (meisterschaftS && KategorieHatGastmannschaften(damenS, m) && !HatNichtGast(damenS, m))
+  if (meisterschaftS && KategorieHatGastmannschaften(m, damenS) && !HatNichtGast(damenS, m))
     return TAuswertungStatus::NichtVerwendet;
   if (code == awGesamtstatistik || code == awBesteOffensive || code == awBesteDefensive)
     return TAuswertungStatus::Statistik;
@@ -339,26 +334,6 @@ std::string InfoCodeErklaerung(const std::string& liste) {
   return t;
 }
 
-std::string RanglisteLegende() {
-  return S("cSpT3Legende",
-           "Legende:\r\n"
-           "Spalten\xC3\xBC" "berschriften: Pl=Platz, Sp=Spiele, S=Siege, U=Unentschieden, N=Niederlagen, T=Tore, "
-           "GT=Gegentore, D=Tordifferenz bzw. Schnitt bei Offensive/Defensive, Pkt=Punkte, Str=Strafpunkte, "
-           "Info=Hinweis.\r\n"
-           "Info-Codes: DV=Direkter Vergleich, FW=Freiwurftreffer zur Entscheidung, Gleichwertung=bewusst gleich "
-           "gewertet, HF=Halbfinale, FIN=Finale, P3=Spiel um Platz 3, PL=Platzierungsspiel, ZR=Zwischenrunde, "
-           "VR=Vorrunde/Gruppenwertung, NA=Nichtantreten, Abb=Spielabbruch, oW=ohne Wertung, AUS=Turnier verlassen, "
-           "!=Entscheidung noch n\xC3\xB6tig, PH=Platzhalter.\r\n"
-           "Gesamtstatistik, Beste Offensive und Beste Defensive sind Statistik; Endstand ist die endg\xC3\xBCltige "
-           "Platzierung.\r\n"
-           "Turnierwertung: Gastmannschaften und ihre Spiele werden vollst\xC3\xA4ndig ber\xC3\xBC" "cksichtigt. \r\n"
-           "Meisterschaftswertung: Gastmannschaften und Spiele mit ihnen werden nicht gewertet. Bei reiner Punkte- "
-           "oder Hin-/R\xC3\xBC" "ckrunde ohne Folge- und Finalrunden wird auch der Endstand vollst\xC3\xA4ndig ohne "
-           "Gastspiele neu berechnet. Bei Gruppen-, Zwischen-, Final- oder Platzierungsrunden bleibt der sportliche "
-           "Turnierverlauf ma\xC3\x9F" "geblich; danach werden Gastmannschaften entfernt und die Pl\xC3\xA4tze "
-           "geschlossen.\r\n");
-}
-
 std::string KopierZelle(const std::string& text) {
   std::string t = text;
   for (char& c : t)
@@ -470,12 +445,9 @@ TAuswertungStatus TRanglisteAuswertung::Status() {
 }
 
 std::string TRanglisteAuswertung::Hinweise() {
-  std::string t = FOhneGaesteS ? D("EvaluationModeChampionship",
-                                   "Wertung: Meisterschaftswertung ohne Gastmannschaften und Gastspiele.")
-                               : D("EvaluationModeTournament",
-                                   "Wertung: Turnierwertung einschlie\xC3\x9Flich Gastmannschaften und Gastspiele.");
+  std::string t = TorschuetzenWertungText(FOhneGaesteS);
   t += CRLF;
-  t += RanglisteLegende();
+  t += RanglisteLegendeText();
   t += D("EvaluationStatusPrefix", "Status dieser Auswertung: ") + AuswertungStatusWort(Status()) + "." + CRLF;
   if (!FHatSpieleS) {
     t += CRLF;
@@ -545,39 +517,8 @@ std::string TRanglisteAuswertung::Hinweise() {
     zeile(D("GroupOverallExplanation",
             "Vorrunde/Gesamt ist bei Gruppenmodus eine Gesamt\xC3\xBC" "bersicht. F\xC3\xBCr Qualifikation und "
             "Gruppenentscheidungen sind normalerweise Gruppe 1 und Gruppe 2 ma\xC3\x9F" "geblich."));
-  switch (FCode) {
-    case awZwischenrunde:
-      zeile(S("cSpT3HinweisZwischenrunde",
-              "Zwischenrunde: Es werden die qualifizierten Mannschaften gewertet. Aus der Vorrunde werden nur die "
-              "bereits gespielten Ergebnisse zwischen diesen qualifizierten Mannschaften mitgenommen."));
-      break;
-    case awGesamtstatistik:
-      zeile(S("cSpT3HinweisGesamtstatistik",
-              "Gesamtstatistik: Alle gewerteten Spiele werden statistisch zusammengez\xC3\xA4hlt. "
-              "Verl\xC3\xA4ngerungstore z\xC3\xA4hlen hier zum offiziellen Ergebnis; FW-Treffer z\xC3\xA4hlen nicht "
-              "als zus\xC3\xA4tzliche Tore. Diese Ansicht entscheidet nicht den Turniersieg."));
-      break;
-    case awEndstand:
-      zeile(S("cSpT3HinweisEndstand",
-              "Endstand: Ma\xC3\x9F" "geblich ist die endg\xC3\xBCltige Platzierung. Finale/Platz 3 entscheiden 1-4, "
-              "Zwischenrunde die \xC3\xBC" "brigen qualifizierten Pl\xC3\xA4tze, Platzierungsspiele weitere Pl\xC3\xA4tze; "
-              "bei einfacher Punkterunde gilt die Rangliste. Bei Zwischenrunde werden f\xC3\xBCr qualifizierte "
-              "Mannschaften die Werte der Zwischenrundenrangliste angezeigt."));
-      break;
-    case awBesteOffensive:
-      zeile(S("cSpT3HinweisBesteOffensive",
-              "Beste Offensive: Erzieltore der regul\xC3\xA4ren Spielzeit geteilt durch gez\xC3\xA4hlte Spiele. "
-              "Verl\xC3\xA4ngerungstore und FW-Treffer z\xC3\xA4hlen nicht. Nichtantreten, Abbruch, ohne Wertung und "
-              "annullierte Spiele werden nicht ber\xC3\xBC" "cksichtigt."));
-      break;
-    case awBesteDefensive:
-      zeile(S("cSpT3HinweisBesteDefensive",
-              "Beste Defensive: Gegentore der regul\xC3\xA4ren Spielzeit geteilt durch gez\xC3\xA4hlte Spiele. Der "
-              "niedrigste Schnitt ist am besten. Verl\xC3\xA4ngerungstore und FW-Treffer z\xC3\xA4hlen nicht; "
-              "Sonderwertungen werden nicht ber\xC3\xBC" "cksichtigt."));
-      break;
-    default: break;
-  }
+  const std::string erklaerung = AuswertungErklaerungText(FCode);
+  if (!erklaerung.empty()) zeile(erklaerung);
   return t;
 }
 
@@ -766,11 +707,7 @@ std::string RanglisteKopierText(const std::vector<TKopierKategorie>& kategorien,
   for (const TKopierKategorie& k : kategorien)
     for (const std::vector<std::string>& zeile : k.Zeilen) {
       if (!kopf) {
-        text += (meisterschaftS ? D("EvaluationModeChampionship",
-                                    "Wertung: Meisterschaftswertung ohne Gastmannschaften und Gastspiele.")
-                                : D("EvaluationModeTournament",
-                                    "Wertung: Turnierwertung einschlie\xC3\x9Flich Gastmannschaften und Gastspiele.")) +
-                CRLF + CRLF;
+        text += TorschuetzenWertungText(meisterschaftS) + CRLF + CRLF;
         std::vector<std::string> z;
         if (beideS) z.push_back(D("CategoryHeader", "Kategorie"));
         for (std::size_t s : spalten) z.push_back(titel[s]);
@@ -780,7 +717,7 @@ std::string RanglisteKopierText(const std::vector<TKopierKategorie>& kategorien,
       }
       std::vector<std::string> z;
       if (beideS)
-        z.push_back(k.DamenS ? S("cSpT4KategorieDamenText", "Damen") : S("cSpT4KategorieHerrenText", "Herren"));
+        z.push_back(RanglisteKategorieText(k.DamenS));
       for (std::size_t s : spalten) z.push_back(s < zeile.size() ? zeile[s] : std::string());
       for (std::size_t i = 0; i < z.size(); ++i) text += (i ? "\t" : "") + KopierZelle(z[i]);
       text += CRLF;

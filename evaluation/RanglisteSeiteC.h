@@ -20,9 +20,6 @@ std::string AuswertungStatusWort(TAuswertungStatus status);
 // "Name (status)", or the name alone without a status word.
 std::string AuswahlEintragText(int32_t code, TAuswertungStatus status);
 
-// Some team of the list has the category and is a guest.
-bool KategorieHatGastmannschaften(bool damenS, const TMannschaften& mannschaften);
-
 // One entry of the selector.
 struct TAuswahlEintrag {
   int32_t Code = 0;
@@ -50,7 +47,6 @@ std::string InfoCodeEntfernen(const std::string& liste, const std::string& code)
 std::string ZeileAnhaengen(const std::string& text, const std::string& zeile);
 // The explanation lines of a row's info codes.
 std::string InfoCodeErklaerung(const std::string& liste);
-std::string RanglisteLegende();
 // A cell of the clipboard text: TAB, CR and LF become a blank.
 std::string KopierZelle(const std::string& text);
 

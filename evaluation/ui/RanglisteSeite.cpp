@@ -17,6 +17,7 @@
 
 #include "evaluation/EndstandFensterC.h"
 #include "evaluation/RanglisteSeiteC.h"
+#include "evaluation/TorschuetzenlisteC.h"
 #include "evaluation/ui/AusgabeBefehle.h"
 #include "evaluation/ui/TabellenEntscheidungDlg.h"
 #include "foundation/Dienste.h"
@@ -230,7 +231,7 @@ class TRanglisteSeite : public ISpielplanSeite {
  private:
   bool DamenS() const { return FKategorie->GetSelection() == 1; }
   bool MeisterschaftAktiv(bool damenS) const {
-    return FMeisterschaft->GetValue() && KategorieHatGastmannschaften(damenS, Z.Mannschaften());
+    return FMeisterschaft->GetValue() && KategorieHatGastmannschaften(Z.Mannschaften(), damenS);
   }
   int32_t Code() const {
     const int i = FAuswahl->GetSelection();
@@ -242,7 +243,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   }
 
   void MeisterschaftZeigen() {
-    const bool zeigen = KategorieHatGastmannschaften(DamenS(), Z.Mannschaften());
+    const bool zeigen = KategorieHatGastmannschaften(Z.Mannschaften(), DamenS());
     if (FMeisterschaft->IsShown() != zeigen) {
       FMeisterschaft->Show(zeigen);
       Anordnen(FSeite->GetClientSize().x, FSeite->GetClientSize().y);
@@ -328,7 +329,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     if (FListe->Daten(z) - 1 >= 0) Z.LetzteT3MannschaftId = static_cast<int32_t>(FListe->Daten(z) - 1);
     const std::string& t = z < static_cast<int>(FErklaerungen.size()) ? FErklaerungen[static_cast<std::size_t>(z)]
                                                                       : std::string();
-    FMemo->ChangeValue(MemoText(t.empty() ? RanglisteLegende() : t));
+    FMemo->ChangeValue(MemoText(t.empty() ? RanglisteLegendeText() : t));
   }
 
   void SpaltenEinrichten() {

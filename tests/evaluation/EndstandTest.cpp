@@ -11,6 +11,7 @@
 #include "evaluation/EndstandFensterC.h"
 #include "evaluation/RanglisteC.h"
 #include "schedule/StrukturC.h"
+#include "tests/fakes/TurnierBau.h"
 
 namespace {
 
@@ -26,35 +27,12 @@ class TFensterFake : public IEndstandFenster {
   int StrukturStatus(bool) override { return Struktur; }
 };
 
-class Endstand : public ::testing::Test {
+class Endstand : public ::testing::Test, protected TTurnierBau {
  protected:
-  TMannschaften M;
-  TSpielplan P;
   TFensterFake Fenster;
-  int32_t FNaechsteId = 0;
-  int32_t FSpielId = 1;
 
   int32_t Team(const std::string& name, int32_t gruppe = 0, bool gastS = false) {
-    TMannschaftRec m;
-    m.Id = FNaechsteId++;
-    m.Name = name;
-    m.Gruppe = gruppe;
-    m.GastS = gastS;
-    M.Add(m);
-    return m.Id;
-  }
-  int Spiel(int32_t a, int32_t b, int t1, int t2, TRundentyp runde, TSpielStatus st = ssGespielt) {
-    TSpielRec s;
-    s.Id = FSpielId++;
-    s.SpielNr = s.Id;
-    s.IdM1 = a;
-    s.IdM2 = b;
-    s.Tore[1] = t1;
-    s.Tore[2] = t2;
-    s.Runde = runde;
-    s.SpielStatus = st;
-    P.Add(s);
-    return P.Count() - 1;
+    return TTurnierBau::Team(name, gruppe, false, gastS);
   }
   int Offen(int32_t a, int32_t b, TRundentyp runde) { return Spiel(a, b, 0, 0, runde, ssOffen); }
   // Level after regular time and won on free throws by side seite.
@@ -66,11 +44,6 @@ class Endstand : public ::testing::Test {
       s.FreiwurfTreffer[3 - seite] = 1;
     });
     return i;
-  }
-  void Aendern(int index, const std::function<void(TSpielRec&)>& f) {
-    TSpielRec s = P.Get(index);
-    f(s);
-    P.Put(index, s);
   }
   // Preliminary matches that put the teams in this strict order (the last loses to everyone).
   void Tabelle(const std::vector<int32_t>& ids) {
@@ -375,7 +348,7 @@ TEST_F(Endstand, EinfacheRundeDerEinenKategorieNebenZwischenrundeDerAnderen) {
   // The women play groups and an intermediate round.
   TMannschaftRec w;
   for (int i = 0; i < 2; ++i) {
-    w.Id = FNaechsteId++;
+    w.Id = NaechsteTeamId++;
     w.Name = "W" + std::to_string(i);
     w.DamenS = true;
     w.Gruppe = 1 + i;

@@ -8,46 +8,12 @@
 
 #include "evaluation/RanglisteSeiteC.h"
 #include "schedule/StrukturC.h"
+#include "tests/fakes/TurnierBau.h"
 
 namespace {
 
-class RanglisteSeite : public ::testing::Test {
+class RanglisteSeite : public ::testing::Test, protected TTurnierBau {
  protected:
-  TMannschaften M;
-  TSpielplan P;
-  int32_t FNaechsteId = 0;
-  int32_t FSpielId = 1;
-
-  int32_t Team(const std::string& name, int32_t gruppe = 0, bool damenS = false, bool gastS = false) {
-    TMannschaftRec m;
-    m.Id = FNaechsteId++;
-    m.Name = name;
-    m.Gruppe = gruppe;
-    m.DamenS = damenS;
-    m.GastS = gastS;
-    M.Add(m);
-    return m.Id;
-  }
-  int Spiel(int32_t a, int32_t b, int t1, int t2, TRundentyp runde = rtPunkterunde, TSpielStatus st = ssGespielt) {
-    TSpielRec s;
-    s.Id = FSpielId++;
-    s.SpielNr = s.Id;
-    s.IdM1 = a;
-    s.IdM2 = b;
-    s.Tore[1] = t1;
-    s.Tore[2] = t2;
-    s.Runde = runde;
-    s.SpielStatus = st;
-    P.Add(s);
-    return P.Count() - 1;
-  }
-  void Verlassen(int32_t a, int32_t b) {
-    const int i = Spiel(a, b, 0, 0, rtPunkterunde, ssM2NichtAngetreten);
-    TSpielRec s = P.Get(i);
-    s.Spielverlauf = svAbwesend;
-    s.AbnormaleMannschaft = 2;
-    P.Put(i, s);
-  }
   std::string Texte(bool damenS = false) {
     std::string s;
     for (const TAuswahlEintrag& e : AuswahlEintraege(damenS, false, P, M)) s += e.Text + "|";

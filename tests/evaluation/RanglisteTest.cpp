@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "evaluation/RanglisteC.h"
+#include "tests/fakes/TurnierBau.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,53 +18,9 @@
 
 namespace {
 
-class Rangliste : public ::testing::Test {
+class Rangliste : public ::testing::Test, protected TTurnierBau {
  protected:
-  TMannschaften M;
-  TSpielplan P;
-  int32_t FNaechsteId = 0;
-  int32_t FSpielId = 1;
-
-  int32_t Team(const std::string& name, int32_t gruppe = 0, bool damenS = false, bool gastS = false) {
-    TMannschaftRec m;
-    m.Id = FNaechsteId++;
-    m.Name = name;
-    m.Gruppe = gruppe;
-    m.DamenS = damenS;
-    m.GastS = gastS;
-    M.Add(m);
-    return m.Id;
-  }
-
-  // Adds a match; returns its position in the schedule.
-  int Spiel(int32_t a, int32_t b, int t1, int t2, TRundentyp runde = rtPunkterunde, TSpielStatus st = ssGespielt) {
-    TSpielRec s;
-    s.Id = FSpielId++;
-    s.SpielNr = s.Id;
-    s.IdM1 = a;
-    s.IdM2 = b;
-    s.Tore[1] = t1;
-    s.Tore[2] = t2;
-    s.Runde = runde;
-    s.SpielStatus = st;
-    P.Add(s);
-    return P.Count() - 1;
-  }
   int Offen(int32_t a, int32_t b, TRundentyp runde = rtPunkterunde) { return Spiel(a, b, 0, 0, runde, ssOffen); }
-  // A no-show by which the team on that side leaves the tournament.
-  int Verlassen(int32_t a, int32_t b, int seite) {
-    const int i = Spiel(a, b, 0, 0, rtPunkterunde, seite == 1 ? ssM1NichtAngetreten : ssM2NichtAngetreten);
-    Aendern(i, [seite](TSpielRec& s) {
-      s.Spielverlauf = svAbwesend;
-      s.AbnormaleMannschaft = seite;
-    });
-    return i;
-  }
-  void Aendern(int index, const std::function<void(TSpielRec&)>& f) {
-    TSpielRec s = P.Get(index);
-    f(s);
-    P.Put(index, s);
-  }
 
   TRanglistenBerechnung Lauf(int32_t code, bool damenS = false, bool ohneGaesteS = false) {
     TRanglistenBerechnung r(P, M, code, damenS, ohneGaesteS);

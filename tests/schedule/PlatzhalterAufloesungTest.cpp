@@ -5,40 +5,22 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/FrageDialogeFake.h"
 #include "tests/fakes/Sprecher.h"
+#include "tests/fakes/TurnierBau.h"
 
 namespace {
 
-struct TTurnier {
-  TMannschaften M;
-  TSpielplan Plan;
-  int32_t NaechsteId = 0;
-  int32_t NaechstesSpiel = 0;
-
+struct TTurnier : TTurnierBau {
+  TTurnier() { NaechsteSpielId = 0; }
   int32_t Team(const std::string& name, int gruppe = 1, bool damenS = false, bool gastS = false) {
-    TMannschaftRec m;
-    m.Id = NaechsteId++;
-    m.Name = name;
-    m.Gruppe = gruppe;
-    m.DamenS = damenS;
-    m.GastS = gastS;
-    M.Add(m);
-    return m.Id;
+    return TTurnierBau::Team(name, gruppe, damenS, gastS);
   }
+  // Without goals the match is open; numbers count from 1, ids from 0.
   int Spiel(TRundentyp runde, int32_t m1, int32_t m2, int t1 = -1, int t2 = -1,
             TSpielStatus status = ssGespielt) {
-    TSpielRec s;
-    s.Id = NaechstesSpiel++;
+    TSpielRec s = t1 >= 0 ? NeuesSpiel(m1, m2, t1, t2, runde, status) : NeuesSpiel(m1, m2, 0, 0, runde, ssOffen);
     s.SpielNr = s.Id + 1;
-    s.Runde = runde;
-    s.IdM1 = m1;
-    s.IdM2 = m2;
-    if (t1 >= 0) {
-      s.SpielStatus = status;
-      s.Tore[1] = t1;
-      s.Tore[2] = t2;
-    }
-    Plan.Add(s);
-    return Plan.Count() - 1;
+    P.Add(s);
+    return P.Count() - 1;
   }
   // Every pair of the ids, in order, with the results given (team of the pair first : second).
   void Jeder(TRundentyp runde, const std::vector<int32_t>& ids, const std::vector<std::pair<int, int>>& ergebnisse) {
@@ -50,7 +32,7 @@ struct TTurnier {
   std::vector<int32_t> Tabelle(int modus, int gruppe, bool* vollstaendig = nullptr, bool damenS = false) const {
     TRangMiniListe t;
     bool v = false;
-    TPlatzhalterAufloesung a(Plan, M);
+    TPlatzhalterAufloesung a(P, M);
     if (!a.TabelleBerechnen(damenS, modus, gruppe, t, v)) return {};
     if (vollstaendig) *vollstaendig = v;
     std::vector<int32_t> r;
@@ -59,7 +41,7 @@ struct TTurnier {
   }
   int32_t Platz(int modus, int gruppe, int platz, bool damenS = false) const {
     int32_t id = -1;
-    TPlatzhalterAufloesung a(Plan, M);
+    TPlatzhalterAufloesung a(P, M);
     return a.TabellenPlatzAufloesen(damenS, modus, gruppe, platz, id) ? id : -1;
   }
 };
@@ -90,9 +72,9 @@ TEST(PlatzhalterTabelle, DirektvergleichUndVollstaendigkeit) {
   EXPECT_EQ(t.Platz(pmGruppe, 2, 1), -1);  // no such group: no table
 
   // One open match: nothing of the group resolves, not even the leader.
-  TSpielRec s = t.Plan.Get(5);
+  TSpielRec s = t.P.Get(5);
   s.SpielStatus = ssOffen;
-  t.Plan.Put(5, s);
+  t.P.Put(5, s);
   t.Tabelle(pmGruppe, 1, &voll);
   EXPECT_FALSE(voll);
   EXPECT_EQ(t.Platz(pmGruppe, 1, 1), -1);
@@ -100,7 +82,7 @@ TEST(PlatzhalterTabelle, DirektvergleichUndVollstaendigkeit) {
 
 TEST(PlatzhalterTabelle, WertungDerSpielarten) {
   TTurnier t;
-  t.Plan.PunkteSieg = 3;
+  t.P.PunkteSieg = 3;
   const int32_t a = t.Team("A"), b = t.Team("B");
   struct TFall {
     TSpielStatus Status;
@@ -117,14 +99,14 @@ TEST(PlatzhalterTabelle, WertungDerSpielarten) {
   };
   const int i = t.Spiel(rtGruppenspiele, a, b, 0, 0);
   for (const auto& f : faelle) {
-    TSpielRec s = t.Plan.Get(i);
+    TSpielRec s = t.P.Get(i);
     s.SpielStatus = f.Status;
     s.Tore[1] = f.T1;
     s.Tore[2] = f.T2;
     s.VerlaengerungTore[1] = 5;  // extra time never counts for the tables
-    t.Plan.Put(i, s);
+    t.P.Put(i, s);
     TSpielWertung w;
-    ASSERT_EQ(SpielWerten(t.Plan.Get(i), t.Plan, t.M, w), f.Gewertet) << f.Status;
+    ASSERT_EQ(SpielWerten(t.P.Get(i), t.P, t.M, w), f.Gewertet) << f.Status;
     if (!f.Gewertet) continue;
     EXPECT_EQ(w.Punkte1, f.P1) << f.Status;
     EXPECT_EQ(w.Punkte2, f.P2) << f.Status;
@@ -132,12 +114,12 @@ TEST(PlatzhalterTabelle, WertungDerSpielarten) {
     EXPECT_EQ(w.Tore2, f.Tore2) << f.Status;
   }
   // A match the schedule rejects (negative goals) is not scored.
-  TSpielRec s = t.Plan.Get(i);
+  TSpielRec s = t.P.Get(i);
   s.SpielStatus = ssGespielt;
   s.Tore[1] = -1;
-  t.Plan.Put(i, s);
+  t.P.Put(i, s);
   TSpielWertung w;
-  EXPECT_FALSE(SpielWerten(t.Plan.Get(i), t.Plan, t.M, w));
+  EXPECT_FALSE(SpielWerten(t.P.Get(i), t.P, t.M, w));
 }
 
 // Three teams beat each other in a circle and all beat the fourth by the same score.
@@ -173,10 +155,10 @@ TEST(PlatzhalterTabelle, GleichstandMitGespeichertenEntscheidungen) {
     TKreis t;
     const int32_t ids[] = {t.A, t.B, t.C, t.D};
     for (const auto& e : f.Entscheidungen)
-      t.Plan.SetTabellenEntscheidung(1, false, ids[e[0]], ids[e[1]], e[2] < 0 ? -1 : ids[e[2]]);
+      t.P.SetTabellenEntscheidung(1, false, ids[e[0]], ids[e[1]], e[2] < 0 ? -1 : ids[e[2]]);
     // Decisions of another table or the other category do not count.
-    t.Plan.SetTabellenEntscheidung(2, false, t.A, t.B, t.B);
-    t.Plan.SetTabellenEntscheidung(1, true, t.A, t.C, t.C);
+    t.P.SetTabellenEntscheidung(2, false, t.A, t.B, t.B);
+    t.P.SetTabellenEntscheidung(1, true, t.A, t.C, t.C);
     std::vector<int32_t> erwartet;
     for (int e : f.Erwartet) erwartet.push_back(e >= 0 ? ids[e] : -1 - ids[-1 - e]);
     EXPECT_EQ(t.Tabelle(pmGruppe, 1), erwartet) << f.Name;
@@ -189,16 +171,16 @@ TEST(PlatzhalterTabelle, GleichstandMitGespeichertenEntscheidungen) {
 TEST(PlatzhalterTabelle, VorrundeNimmtOhneEigeneEntscheidungDieDesEndstands) {
   TKreis t(rtPunkterunde);
   const int32_t vorrunde1 = PlatzhalterIdBilden(0, phVorrundePlatz, 1);
-  TPlatzhalterAufloesung a(t.Plan, t.M);
+  TPlatzhalterAufloesung a(t.P, t.M);
   int32_t id = 0;
   EXPECT_FALSE(a.PlatzhalterAufloesen(vorrunde1, id));
   for (auto [x, y] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.A, t.C}})
-    t.Plan.SetTabellenEntscheidung(300, false, x, y, y);  // C over B over A
+    t.P.SetTabellenEntscheidung(300, false, x, y, y);  // C over B over A
   EXPECT_TRUE(a.PlatzhalterAufloesen(vorrunde1, id));
   EXPECT_EQ(id, t.C);
   // A decision of the preliminary round's own code comes first.
   for (auto [x, y] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.A, t.C}})
-    t.Plan.SetTabellenEntscheidung(0, false, x, y, x);
+    t.P.SetTabellenEntscheidung(0, false, x, y, x);
   EXPECT_TRUE(a.PlatzhalterAufloesen(vorrunde1, id));
   EXPECT_EQ(id, t.A);
 }
@@ -227,19 +209,19 @@ TEST(PlatzhalterAufloesen, HalbfinaleNachVerlaengerungUndFreiwuerfen) {
   const int32_t a = t.Team("A"), b = t.Team("B"), x = t.Team("X"), y = t.Team("Y");
   const int hf1 = t.Spiel(rtHalbfinale, a, b, 2, 2);
   t.Spiel(rtHalbfinale, x, y, 0, 0, ssM1NichtAngetreten);  // X absent: Y wins 0:5
-  TPlatzhalterAufloesung aufl(t.Plan, t.M);
+  TPlatzhalterAufloesung aufl(t.P, t.M);
   int32_t id = 0;
-  TSpielRec s = t.Plan.Get(hf1);
+  TSpielRec s = t.P.Get(hf1);
   s.VerlaengerungTore[1] = 1;
   s.VerlaengerungTore[2] = 1;
   s.FreiwurfTreffer[1] = 3;
   s.FreiwurfTreffer[2] = 4;
-  t.Plan.Put(hf1, s);
+  t.P.Put(hf1, s);
   // Level after extra time without a free-throw winner: neither resolves.
   EXPECT_FALSE(aufl.HalbfinaleAufloesen(false, 1, true, id));
   EXPECT_FALSE(aufl.HalbfinaleAufloesen(false, 1, false, id));
   s.BevorzugteMannschaft = 2;
-  t.Plan.Put(hf1, s);
+  t.P.Put(hf1, s);
   ASSERT_TRUE(aufl.HalbfinaleAufloesen(false, 1, true, id));
   EXPECT_EQ(id, b);
   ASSERT_TRUE(aufl.HalbfinaleAufloesen(false, 1, false, id));
@@ -248,7 +230,7 @@ TEST(PlatzhalterAufloesen, HalbfinaleNachVerlaengerungUndFreiwuerfen) {
   s.VerlaengerungTore[1] = 2;
   s.BevorzugteMannschaft = 0;
   s.FreiwurfTreffer = {};
-  t.Plan.Put(hf1, s);
+  t.P.Put(hf1, s);
   ASSERT_TRUE(aufl.HalbfinaleAufloesen(false, 1, true, id));
   EXPECT_EQ(id, a);
   ASSERT_TRUE(aufl.HalbfinaleAufloesen(false, 2, true, id));
@@ -257,7 +239,7 @@ TEST(PlatzhalterAufloesen, HalbfinaleNachVerlaengerungUndFreiwuerfen) {
   EXPECT_FALSE(aufl.HalbfinaleAufloesen(true, 1, true, id));
   // An open semi-final resolves nothing.
   s.SpielStatus = ssOffen;
-  t.Plan.Put(hf1, s);
+  t.P.Put(hf1, s);
   EXPECT_FALSE(aufl.HalbfinaleAufloesen(false, 1, true, id));
 }
 
@@ -266,18 +248,18 @@ TEST(PlatzhalterAufloesen, GaesteNurWennSieInFolgerundenDuerfen) {
   const int32_t gast = t.Team("Aaa Gast", 1, false, true);
   const int32_t b = t.Team("Biber"), c = t.Team("Condor");
   t.Jeder(rtGruppenspiele, {gast, b, c}, {{5, 0}, {5, 0}, {1, 0}});
-  t.Plan.PlanEinstellungen[0].GastFolgerundenS = false;
+  t.P.PlanEinstellungen[0].GastFolgerundenS = false;
   // The guest and its matches are out of the table: B beat C.
   EXPECT_EQ(t.Tabelle(pmGruppe, 1), (std::vector<int32_t>{b, c}));
-  t.Plan.PlanEinstellungen[0].GastFolgerundenS = true;
+  t.P.PlanEinstellungen[0].GastFolgerundenS = true;
   EXPECT_EQ(t.Tabelle(pmGruppe, 1), (std::vector<int32_t>{gast, b, c}));
   // A semi-final with a guest needs the same permission.
   const int hf = t.Spiel(rtHalbfinale, gast, b, 1, 0);
   (void)hf;
-  TPlatzhalterAufloesung a(t.Plan, t.M);
+  TPlatzhalterAufloesung a(t.P, t.M);
   int32_t id = 0;
   EXPECT_TRUE(a.HalbfinaleAufloesen(false, 1, true, id));
-  t.Plan.PlanEinstellungen[0].GastFolgerundenS = false;
+  t.P.PlanEinstellungen[0].GastFolgerundenS = false;
   EXPECT_FALSE(a.HalbfinaleAufloesen(false, 1, true, id));
 }
 
@@ -293,12 +275,12 @@ TEST(PlatzhalterAufloesen, ZwischenrundeErstVollstaendigOhnePlatzhalter) {
   EXPECT_EQ(t.Tabelle(pmZwischenrunde, 0, &voll), (std::vector<int32_t>{-1 - b, -1 - c}));
   EXPECT_FALSE(voll);
   EXPECT_EQ(t.Platz(pmZwischenrunde, 0, 1), -1);
-  TSpielRec s = t.Plan.Get(zr);
+  TSpielRec s = t.P.Get(zr);
   s.IdM2 = c;
   s.SpielStatus = ssGespielt;
   s.Tore[1] = 0;
   s.Tore[2] = 3;
-  t.Plan.Put(zr, s);
+  t.P.Put(zr, s);
   EXPECT_EQ(t.Tabelle(pmZwischenrunde, 0, &voll), (std::vector<int32_t>{c, a, b}));
   EXPECT_TRUE(voll);
   EXPECT_EQ(t.Platz(pmZwischenrunde, 0, 2), a);
@@ -322,25 +304,25 @@ TEST(PlatzhalterAktualisieren, ZaehlenAendertNichtsSchreibenSiehtFruehereErsetzu
   TFakeMeldungen meldungen;
   TFakeSprecher sprecher;
   TMitFolgespielen t;
-  const TSpieleListe vorher = t.Plan.GetListe();
+  const TSpieleListe vorher = t.P.GetListe();
   // Counting: the final's winner side cannot resolve before the semi-final is played.
-  EXPECT_EQ(PlatzhalterAktualisieren(t.Plan, t.M, true, true), 4);
-  EXPECT_EQ(t.Plan.GetListe(), vorher);
+  EXPECT_EQ(PlatzhalterAktualisieren(t.P, t.M, true, true), 4);
+  EXPECT_EQ(t.P.GetListe(), vorher);
   EXPECT_TRUE(meldungen.Meldungen.empty());
   EXPECT_TRUE(sprecher.Gesprochen().empty());
 
   int geaendert = 0;
   TPlatzhalterFenster fenster;
   fenster.SpielplanGeaendert = [&] { ++geaendert; };
-  EXPECT_EQ(PlatzhalterAktualisieren(t.Plan, t.M, false, true, fenster), 4);
+  EXPECT_EQ(PlatzhalterAktualisieren(t.P, t.M, false, true, fenster), 4);
   EXPECT_EQ(geaendert, 1);
-  EXPECT_EQ(t.Plan.Get(t.Platzierung).IdM1, t.C);
-  EXPECT_EQ(t.Plan.Get(t.Platzierung).IdM2, t.E);
-  EXPECT_EQ(t.Plan.Get(t.Halbfinale).IdM1, t.B);
-  EXPECT_EQ(t.Plan.Get(t.Halbfinale).IdM2, t.F);
-  EXPECT_TRUE(t.Plan.Get(t.Halbfinale).TischprotokollNeuS);  // resolved open matches need new sheets
-  EXPECT_TRUE(IstPlatzhalter(t.Plan.Get(t.Finale).IdM1));    // one side alone is never taken over
-  EXPECT_EQ(t.Plan.Get(t.Finale).IdM2, vorher[t.Finale].IdM2);
+  EXPECT_EQ(t.P.Get(t.Platzierung).IdM1, t.C);
+  EXPECT_EQ(t.P.Get(t.Platzierung).IdM2, t.E);
+  EXPECT_EQ(t.P.Get(t.Halbfinale).IdM1, t.B);
+  EXPECT_EQ(t.P.Get(t.Halbfinale).IdM2, t.F);
+  EXPECT_TRUE(t.P.Get(t.Halbfinale).TischprotokollNeuS);  // resolved open matches need new sheets
+  EXPECT_TRUE(IstPlatzhalter(t.P.Get(t.Finale).IdM1));    // one side alone is never taken over
+  EXPECT_EQ(t.P.Get(t.Finale).IdM2, vorher[t.Finale].IdM2);
   ASSERT_EQ(sprecher.Gesprochen().size(), 1u);
   EXPECT_EQ(sprecher.Gesprochen()[0], "Platzhalter aktualisiert. 4 Eintr\xC3\xA4ge ge\xC3\xA4ndert.");
   // No match-sheet menu yet: the short report is shown.
@@ -348,17 +330,17 @@ TEST(PlatzhalterAktualisieren, ZaehlenAendertNichtsSchreibenSiehtFruehereErsetzu
   EXPECT_EQ(meldungen.Meldungen[0].Text, sprecher.Gesprochen()[0]);
 
   // Playing the semi-final resolves the final; the later match sees the earlier write.
-  TSpielRec hf = t.Plan.Get(t.Halbfinale);
+  TSpielRec hf = t.P.Get(t.Halbfinale);
   hf.SpielStatus = ssGespielt;
   hf.Tore[1] = 3;
-  t.Plan.Put(t.Halbfinale, hf);
+  t.P.Put(t.Halbfinale, hf);
   TFakeFrageDialoge fragen;
   fragen.JaNein(true);
   bool menue = false;
   fenster.SpielprotokolleMenueZeigen = [&] { menue = true; };
-  EXPECT_EQ(PlatzhalterAktualisieren(t.Plan, t.M, false, true, fenster), 2);
-  EXPECT_EQ(t.Plan.Get(t.Finale).IdM1, t.B);
-  EXPECT_EQ(t.Plan.Get(t.Finale).IdM2, t.D);
+  EXPECT_EQ(PlatzhalterAktualisieren(t.P, t.M, false, true, fenster), 2);
+  EXPECT_EQ(t.P.Get(t.Finale).IdM1, t.B);
+  EXPECT_EQ(t.P.Get(t.Finale).IdM2, t.D);
   ASSERT_EQ(fragen.Gestellt.size(), 1u);
   EXPECT_EQ(fragen.Gestellt[0].Titel, "Neue Turnierunterlagen");
   EXPECT_NE(fragen.Gestellt[0].Text.find("Ge\xC3\xA4nderte Eintr\xC3\xA4ge: 2\r\nNeu aufgel\xC3\xB6ste Spiele: 1"),
@@ -367,7 +349,7 @@ TEST(PlatzhalterAktualisieren, ZaehlenAendertNichtsSchreibenSiehtFruehereErsetzu
 
   // Nothing left: told so.
   sprecher.Leeren();
-  EXPECT_EQ(PlatzhalterAktualisieren(t.Plan, t.M, false, true, fenster), 0);
+  EXPECT_EQ(PlatzhalterAktualisieren(t.P, t.M, false, true, fenster), 0);
   EXPECT_EQ(sprecher.Gesprochen(), (std::vector<std::string>{"Keine Platzhalter konnten aktualisiert werden."}));
   EXPECT_EQ(meldungen.Meldungen.back().Text, "Keine Platzhalter konnten aktualisiert werden.");
   EXPECT_EQ(geaendert, 2);
@@ -378,18 +360,18 @@ TEST(PlatzhalterAktualisieren, AngebotFragtUndFuelltAufJa) {
   TFakeSprecher sprecher;
   TFakeFrageDialoge fragen;
   TMitFolgespielen t;
-  const TSpieleListe vorher = t.Plan.GetListe();
+  const TSpieleListe vorher = t.P.GetListe();
   fragen.JaNein(false);
-  EXPECT_EQ(PlatzhalterAusfuellenAnbieten(t.Plan, t.M), 0);
-  EXPECT_EQ(t.Plan.GetListe(), vorher);
+  EXPECT_EQ(PlatzhalterAusfuellenAnbieten(t.P, t.M), 0);
+  EXPECT_EQ(t.P.GetListe(), vorher);
   ASSERT_EQ(fragen.Gestellt.size(), 1u);
   EXPECT_EQ(fragen.Gestellt[0].Titel, "Platzhalter ausf\xC3\xBCllen");
   fragen.JaNein(true);
-  EXPECT_EQ(PlatzhalterAusfuellenAnbieten(t.Plan, t.M), 4);
-  EXPECT_EQ(t.Plan.Get(t.Platzierung).IdM1, t.C);
+  EXPECT_EQ(PlatzhalterAusfuellenAnbieten(t.P, t.M), 4);
+  EXPECT_EQ(t.P.Get(t.Platzierung).IdM1, t.C);
   EXPECT_EQ(sprecher.Gesprochen().size(), 1u);
   // Nothing to fill: no question.
-  EXPECT_EQ(PlatzhalterAusfuellenAnbieten(t.Plan, t.M), 0);
+  EXPECT_EQ(PlatzhalterAusfuellenAnbieten(t.P, t.M), 0);
   EXPECT_EQ(fragen.Gestellt.size(), 2u);
 }
 
