@@ -75,6 +75,52 @@ void SpielprotokolleUndVorabpaket(const TDaten& basis) {
   std::filesystem::remove(datei);
 }
 
+namespace {
+
+// The complete standings report, the team schedules of all teams and the three schedule texts.
+void BerichtePlaeneUndTexteMessen(TDaten& d) {
+  // The complete standings report, computed from the engine as the tab shows it.
+  const std::filesystem::path bericht =
+      std::filesystem::temp_directory_path() / ("ov-bench-rangliste-" + std::to_string(ProzessId()) + ".html");
+  int abschnitte = 0;
+  const double msBericht = MedianMs(31, [&] {
+    TRanglistenEngineTab tab(d.Spielplan, d.Mannschaften, false);
+    const TDokumentZeilen z = RanglisteBerichtHtml(TRanglistenBerichtModus::Vollstaendig, false, 0, d,
+                                                   HtmlAusgabeErstellen(d, 45723.5), tab, abschnitte);
+    HtmlDokumentSchreiben(bericht.string(), z);
+  });
+  std::filesystem::remove(bericht);
+  std::printf("Ranglistenbericht vollstaendig: %.3f ms (%d sections)\n", msBericht, abschnitte);
+
+  // The team schedules of all teams, every match open with both flags set.
+  for (int i = 0; i < d.Spielplan.Count(); ++i) {
+    TSpielRec s = d.Spielplan.Get(i);
+    s.SpielStatus = i % 2 ? ssOffen : ssGespielt;
+    s.MannschaftsplanNeuS[1] = s.MannschaftsplanNeuS[2] = true;
+    d.Spielplan.Put(i, s);
+  }
+  const std::filesystem::path plaene =
+      std::filesystem::temp_directory_path() / ("ov-bench-mannschaftsplaene-" + std::to_string(ProzessId()) + ".html");
+  const double msPlaene = MedianMs(31, [&] {
+    const std::vector<int32_t> teams = MannschaftsplanTeams(0, d.Spielplan, d.Mannschaften, -1);
+    HtmlDokumentSchreiben(plaene.string(),
+                          MannschaftsplaeneHtml(0, teams, d, d.Spielplan, HtmlAusgabeErstellen(d, 45723.5)));
+  });
+  std::filesystem::remove(plaene);
+  std::printf("Mannschaftsspielplaene alle: %.3f ms\n", msPlaene);
+
+  const char* const namen[3] = {"Spielplan fuer Aushang", "Tischuebersicht je Halle", "Erfassungsblaetter je Halle"};
+  for (int art = 0; art < 3; ++art) {
+    std::size_t laenge = 0;
+    const double msText = MedianMs(31, [&] {
+      laenge = TextAusgabeText(TextAusgabeArt(art), d, d.Spielplan).size();
+    });
+    std::printf("%s: %.3f ms (%zu bytes)\n", namen[art], msText, laenge);
+  }
+}
+
+}  // namespace
+
 int main() {
   TBenchZufall zufall(2718);
   ZufallsquelleSetzen(&zufall);
@@ -140,44 +186,7 @@ int main() {
   std::printf("Torschuetzenliste Herren und Damen: %.3f ms\n", ms);
   std::printf("Torschuetzenliste Herren und Damen, built only: %.3f ms\n", nurAufbau);
 
-  // The complete standings report, computed from the engine as the tab shows it.
-  const std::filesystem::path bericht =
-      std::filesystem::temp_directory_path() / ("ov-bench-rangliste-" + std::to_string(ProzessId()) + ".html");
-  int abschnitte = 0;
-  const double msBericht = MedianMs(31, [&] {
-    TRanglistenEngineTab tab(d.Spielplan, d.Mannschaften, false);
-    const TDokumentZeilen z = RanglisteBerichtHtml(TRanglistenBerichtModus::Vollstaendig, false, 0, d,
-                                                   HtmlAusgabeErstellen(d, 45723.5), tab, abschnitte);
-    HtmlDokumentSchreiben(bericht.string(), z);
-  });
-  std::filesystem::remove(bericht);
-  std::printf("Ranglistenbericht vollstaendig: %.3f ms (%d sections)\n", msBericht, abschnitte);
-
-  // The team schedules of all teams, every match open with both flags set.
-  for (int i = 0; i < d.Spielplan.Count(); ++i) {
-    TSpielRec s = d.Spielplan.Get(i);
-    s.SpielStatus = i % 2 ? ssOffen : ssGespielt;
-    s.MannschaftsplanNeuS[1] = s.MannschaftsplanNeuS[2] = true;
-    d.Spielplan.Put(i, s);
-  }
-  const std::filesystem::path plaene =
-      std::filesystem::temp_directory_path() / ("ov-bench-mannschaftsplaene-" + std::to_string(ProzessId()) + ".html");
-  const double msPlaene = MedianMs(31, [&] {
-    const std::vector<int32_t> teams = MannschaftsplanTeams(0, d.Spielplan, d.Mannschaften, -1);
-    HtmlDokumentSchreiben(plaene.string(),
-                          MannschaftsplaeneHtml(0, teams, d, d.Spielplan, HtmlAusgabeErstellen(d, 45723.5)));
-  });
-  std::filesystem::remove(plaene);
-  std::printf("Mannschaftsspielplaene alle: %.3f ms\n", msPlaene);
-
-  const char* const namen[3] = {"Spielplan fuer Aushang", "Tischuebersicht je Halle", "Erfassungsblaetter je Halle"};
-  for (int art = 0; art < 3; ++art) {
-    std::size_t laenge = 0;
-    const double msText = MedianMs(31, [&] {
-      laenge = TextAusgabeText(TextAusgabeArt(art), d, d.Spielplan).size();
-    });
-    std::printf("%s: %.3f ms (%zu bytes)\n", namen[art], msText, laenge);
-  }
+  BerichtePlaeneUndTexteMessen(d);
   SpielprotokolleUndVorabpaket(d);
   ZufallsquelleSetzen(nullptr);
   return 0;

@@ -186,6 +186,9 @@ TDokumentZeilen MannschaftsplaeneHtml(int art, const std::vector<int32_t>& teams
     const int ti = m.FindIndex(id);
     if (ti < 0) continue;
     const TMannschaftRec& team = m.Liste()[ti];
+    const std::vector<int> liste = MannschaftsplanSpiele(art, id, plan);
+    // A supplement has no page for a team without newly resolved matches.
+    if (art == 2 && liste.empty()) continue;
     const std::string teamText = TeamText(id, m);
     const std::string katText =
         SpielplanTextIndex("cSpT2LvHerrenDamen.", team.DamenS ? 1 : 0, team.DamenS ? "Damen" : "Herren");
@@ -217,7 +220,6 @@ TDokumentZeilen MannschaftsplaeneHtml(int art, const std::vector<int32_t>& teams
         "style=\"width:17%\"><col style=\"width:28%\"><col style=\"width:15%\"></colgroup>" +
         HtmlDruckkontextZeile(6, turnier.Name + " - " + teamText + " - " + katText));
     z.push_back(kopfZeile);
-    const std::vector<int> liste = MannschaftsplanSpiele(art, id, plan);
     for (int i : liste) {
       const TSpielRec& s = spiele[i];
       const int32_t gegner = s.IdM1 == id ? s.IdM2 : s.IdM1;

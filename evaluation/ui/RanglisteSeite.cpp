@@ -45,9 +45,12 @@ enum { idKopieren = wxID_HIGHEST + 310, idKopierenBeide };
 class TRanglisteSeite : public ISpielplanSeite {
  public:
   TRanglisteSeite(wxPanel* seite, TSpielplanFensterC& zustand) : FSeite(seite), Z(zustand) {
+    // The items get their texts when made: GTK keeps the Alt letter only of texts given then.
     wxArrayString kategorien;
-    kategorien.Add("&Herren");
-    kategorien.Add("&Damen");
+    for (int i = 0; i < 2; ++i) {
+      FKategorieTexte[i] = KategorieText(i);
+      kategorien.Add(FKategorieTexte[i]);
+    }
     FKategorie = new wxRadioBox(seite, wxID_ANY, "Kategorie", wxDefaultPosition, wxDefaultSize, kategorien, 1,
                                 wxRA_SPECIFY_ROWS);
     FMeisterschaft = new wxCheckBox(seite, wxID_ANY, "&Meisterschaftswertung ohne Gastmannschaften");
@@ -88,10 +91,13 @@ class TRanglisteSeite : public ISpielplanSeite {
       AuswahlFuellen();
       ListeAktualisieren();
     }));
+    // Both tabs' boxes show one state; the window recomputes the standings and the scorers.
     FMeisterschaft->Bind(wxEVT_CHECKBOX, Abgesichert([this](wxCommandEvent&) {
       Z.MeisterschaftswertungS = FMeisterschaft->GetValue();
-      AuswahlFuellen();
-      ListeAktualisieren();
+      if (auto* ansicht = dynamic_cast<ISpielplanAnsicht*>(wxGetTopLevelParent(FSeite)))
+        ansicht->AuswertungenAktualisieren(true, true);
+      else
+        Aktualisieren(true, true);
     }));
     FAuswahl->Bind(wxEVT_CHOICE, Abgesichert([this](wxCommandEvent&) {
       if (!FAuswahlWirdGefuelltS) ListeAktualisieren();
@@ -132,8 +138,11 @@ class TRanglisteSeite : public ISpielplanSeite {
 
   void CaptionZuweisen() override {
     FKategorie->SetLabel(W(T("cSpT3Rg1Caption", "Kategorie")));
-    FKategorie->SetString(0, W(T("cSpT3Rg1Items.0", "&Herren")));
-    FKategorie->SetString(1, W(T("cSpT3Rg1Items.1", "&Damen")));
+    for (int i = 0; i < 2; ++i)
+      if (KategorieText(i) != FKategorieTexte[i]) {
+        FKategorieTexte[i] = KategorieText(i);
+        FKategorie->SetString(static_cast<unsigned>(i), FKategorieTexte[i]);
+      }
     FMeisterschaft->SetLabel(W(T("cSpWertungMeisterschaftCaption", "&Meisterschaftswertung ohne Gastmannschaften")));
     FLabel->SetLabel(W(T("cSpT3Lbl1Caption", "&Auswertung:")));
     FEntscheidung->SetLabel(W(T("cSpT3BtnEntscheidungCaption", "&Tabellenentscheidung (F9)")));
@@ -156,10 +165,13 @@ class TRanglisteSeite : public ISpielplanSeite {
     SpaltenEinrichten();
   }
 
-  void Anzeigen(bool ersteS) override {
+  // The preselection runs the first time the tab is shown after the schedule was created, cleared
+  // or reloaded: the window's first-display flag is caught whenever the page hears of a change.
+  void Anzeigen(bool) override {
+    ErsteAnzeigeMerken();
     KategorieAnwenden(Z.GemeinsameAuswertungsKategorie);
     AuswahlFuellen();
-    if (ersteS || FErsteS) {
+    if (FErsteS) {
       const int32_t code = StandardAuswertung(FEintraege, DamenS(), Z.Spielplan, Z.Mannschaften());
       CodeWaehlen(code);
     }
@@ -168,6 +180,8 @@ class TRanglisteSeite : public ISpielplanSeite {
   }
 
   void Aktualisieren(bool aktivS, bool auswahlS) override {
+    ErsteAnzeigeMerken();
+    MeisterschaftZeigen();
     if (auswahlS || FAuswahl->IsEmpty()) AuswahlFuellen();
     if (aktivS) ListeAktualisieren();
     else {
@@ -179,6 +193,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   }
 
   void KategorieAnwenden(int kategorie) override {
+    ErsteAnzeigeMerken();
     const int k = GemeinsameKategorie(kategorie, Z.Spielplan, Z.Mannschaften());
     Z.GemeinsameAuswertungsKategorie = k;
     if (FKategorie->GetSelection() != k) {
@@ -229,9 +244,15 @@ class TRanglisteSeite : public ISpielplanSeite {
   }
 
  private:
+  static wxString KategorieText(int i) {
+    return i == 0 ? W(T("cSpT3Rg1Items.0", "&Herren")) : W(T("cSpT3Rg1Items.1", "&Damen"));
+  }
+  void ErsteAnzeigeMerken() {
+    if (Z.ErsteT3AnzeigeS) FErsteS = true;
+  }
   bool DamenS() const { return FKategorie->GetSelection() == 1; }
   bool MeisterschaftAktiv(bool damenS) const {
-    return FMeisterschaft->GetValue() && KategorieHatGastmannschaften(Z.Mannschaften(), damenS);
+    return Z.MeisterschaftswertungS && KategorieHatGastmannschaften(Z.Mannschaften(), damenS);
   }
   int32_t Code() const {
     const int i = FAuswahl->GetSelection();
@@ -243,6 +264,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   }
 
   void MeisterschaftZeigen() {
+    if (FMeisterschaft->GetValue() != Z.MeisterschaftswertungS) FMeisterschaft->SetValue(Z.MeisterschaftswertungS);
     const bool zeigen = KategorieHatGastmannschaften(Z.Mannschaften(), DamenS());
     if (FMeisterschaft->IsShown() != zeigen) {
       FMeisterschaft->Show(zeigen);
@@ -463,6 +485,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   wxPanel* FSeite;
   TSpielplanFensterC& Z;
   wxRadioBox* FKategorie;
+  wxString FKategorieTexte[2];
   wxCheckBox* FMeisterschaft;
   wxStaticText* FLabel;
   wxChoice* FAuswahl;
@@ -477,9 +500,20 @@ class TRanglisteSeite : public ISpielplanSeite {
   std::vector<std::string> FErklaerungen;
   std::string FHinweise;
   bool FSyncS = false, FAuswahlWirdGefuelltS = false, FWirdGefuelltS = false, FErsteS = true;
+
+ public:
+  TRanglisteSteuerelemente Steuerelemente() {
+    return {FKategorie, FMeisterschaft, FAuswahl, FEntscheidung, FStatus,
+            FAusgabe,   FMemo,          FListe,   FMenue.get(),  [this](bool beideS) { Kopieren(beideS); }};
+  }
 };
 
 }  // namespace
+
+TRanglisteSteuerelemente RanglisteSteuerelemente(ISpielplanSeite* seite) {
+  if (auto* r = dynamic_cast<TRanglisteSeite*>(seite)) return r->Steuerelemente();
+  return {};
+}
 
 std::unique_ptr<ISpielplanSeite> RanglisteSeiteNeu(wxPanel* seite, TSpielplanFensterC& zustand) {
   return std::make_unique<TRanglisteSeite>(seite, zustand);

@@ -62,6 +62,17 @@ TTabellenEntscheidungDlg::TTabellenEntscheidungDlg(wxWindow* besitzer, TSpielpla
   if (!FPaare.empty()) FListe->SetSelection(static_cast<int>(gewaehlt));
   PaarAnzeigen();
   FListe->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { PaarAnzeigen(); });
+  // The Alt letter of the choices' caption: GTK gives a radio box's caption none of its own.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
+    const wxString caption = FWahl->GetLabel();
+    const int pos = caption.Find('&');
+    if (ev.AltDown() && !ev.ControlDown() && pos != wxNOT_FOUND && pos + 1 < static_cast<int>(caption.length()) &&
+        wxToupper(caption[static_cast<std::size_t>(pos) + 1]) == wxToupper(ev.GetKeyCode())) {
+      FWahl->SetFocus();
+      return;
+    }
+    ev.Skip();
+  });
   FListe->SetFocus();
 }
 
