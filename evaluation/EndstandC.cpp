@@ -42,7 +42,7 @@ bool TRanglistenBerechnung::IstEntscheidungsspiel(const TSpielRec& spiel) const 
   return IstPlatzspiel(spiel.Runde) && SpielDerKategorie(spiel);
 }
 
-bool TRanglistenBerechnung::SiegerVerliererWertung(const TSpielRec& s, const TSpielWertung& w, int32_t& sieger,
+bool TRanglistenBerechnung::SiegerVerliererWertung(const TSpielRec& s, const TRangSpielWertung& w, int32_t& sieger,
                                                    int32_t& verlierer) const {
   sieger = verlierer = -1;
   if (s.IdM1 < 0 || s.IdM2 < 0 || SpielMitAusgeschiedenem(s) || !w.GueltigS) return false;
@@ -69,7 +69,7 @@ bool TRanglistenBerechnung::SiegerVerlierer(const TSpielRec& spiel, int32_t& sie
 void TRanglistenBerechnung::PlatzspielHinweise(int spielIndex) {
   const TSpielRec& s = FSpielplan.GetListe()[static_cast<std::size_t>(spielIndex)];
   if (!IstPlatzspiel(s.Runde) || s.IdM1 < 0 || s.IdM2 < 0 || SpielMitAusgeschiedenem(s)) return;
-  const TSpielWertung w = SpielErgebnisWerten(spielIndex);
+  const TRangSpielWertung w = SpielErgebnisWerten(spielIndex);
   if (!w.GueltigS) return;
   const int z1 = ZeilenIndex(s.IdM1), z2 = ZeilenIndex(s.IdM2);
   StatusHinweise(s.SpielStatus, z1, z2);
@@ -400,7 +400,7 @@ void TRanglistenBerechnung::EndstandStatistikAusKORunden() {
     if (SpielMitAusgeschiedenem(s)) continue;
     const int z1 = ZeilenIndex(s.IdM1), z2 = ZeilenIndex(s.IdM2);
     if (z1 < 0 || z2 < 0) continue;
-    const TSpielWertung w = SpielErgebnisWerten(static_cast<int>(i));
+    const TRangSpielWertung w = SpielErgebnisWerten(static_cast<int>(i));
     if (w.GueltigS) SpielInZeilenBuchen(s, w, z1, z2);
   }
 }

@@ -379,7 +379,7 @@ void TRanglistenBerechnung::EndstandErklaerung(int zeilenIndex, std::string& tex
     const bool siegerS = fall.Sieger == z.Id;
     const int seite = s.IdM1 == z.Id ? 1 : 2;
     const int32_t gegner = seite == 1 ? s.IdM2 : s.IdM1;
-    const TSpielWertung w = SpielErgebnisWerten(fall.Spiel);
+    const TRangSpielWertung w = SpielErgebnisWerten(fall.Spiel);
     const bool verlaengerungS =
         s.SpielStatus == ssGespielt && (s.VerlaengerungTore[1] != 0 || s.VerlaengerungTore[2] != 0);
     const std::vector<TFormatArg> args = {

@@ -389,8 +389,8 @@ bool TRanglistenBerechnung::SpielInAuswertung(const TSpielRec& spiel, bool offen
 namespace {
 
 // The score of a match whose validity is already judged.
-TSpielWertung Werten(const TSpielRec& s, bool gueltigS, int32_t p) {
-  TSpielWertung w;
+TRangSpielWertung Werten(const TSpielRec& s, bool gueltigS, int32_t p) {
+  TRangSpielWertung w;
   if (!gueltigS || s.SpielStatus == ssOffen || s.SpielStatus == ssOhneWertung ||
       s.SpielStatus >= SpielStatusAnzahl)
     return w;
@@ -435,12 +435,12 @@ TSpielWertung Werten(const TSpielRec& s, bool gueltigS, int32_t p) {
 
 }  // namespace
 
-TSpielWertung TRanglistenBerechnung::SpielErgebnisWerten(int spielIndex) const {
+TRangSpielWertung TRanglistenBerechnung::SpielErgebnisWerten(int spielIndex) const {
   return Werten(FSpielplan.GetListe()[static_cast<std::size_t>(spielIndex)],
                 FSpielGueltig[static_cast<std::size_t>(spielIndex)] != 0, FSpielplan.PunkteSieg);
 }
 
-TSpielWertung TRanglistenBerechnung::SpielErgebnisWerten(const TSpielRec& spiel) const {
+TRangSpielWertung TRanglistenBerechnung::SpielErgebnisWerten(const TSpielRec& spiel) const {
   return Werten(spiel, SpielGueltig(spiel, FSpielplan, FMannschaften), FSpielplan.PunkteSieg);
 }
 
@@ -455,7 +455,7 @@ void TRanglistenBerechnung::Buchen(TRangRec& zeile, int64_t tore, int64_t gegen,
   zeile.Strafe += strafe;
 }
 
-void TRanglistenBerechnung::SpielInZeilenBuchen(const TSpielRec& s, const TSpielWertung& w, int z1, int z2) {
+void TRanglistenBerechnung::SpielInZeilenBuchen(const TSpielRec& s, const TRangSpielWertung& w, int z1, int z2) {
   for (int seite = 1; seite <= 2; ++seite) {
     const int andere = 3 - seite;
     TRangRec& z = FZeilen[static_cast<std::size_t>(seite == 1 ? z1 : z2)];
@@ -495,7 +495,7 @@ void TRanglistenBerechnung::SpielEinordnen(int spielIndex) {
     HinweisAnZeile(z2, FCodeOhneWertung);
     return;
   }
-  const TSpielWertung w = SpielErgebnisWerten(spielIndex);
+  const TRangSpielWertung w = SpielErgebnisWerten(spielIndex);
   if (!w.GueltigS) return;
   SpielInZeilenBuchen(s, w, z1, z2);
   StatusHinweise(s.SpielStatus, z1, z2);

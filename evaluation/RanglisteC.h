@@ -54,7 +54,7 @@ using TRangListe = std::vector<TRangRec>;
 
 // One match as the tables score it (SpielErgebnisWerten). Nothing but GueltigS is set when the
 // match does not count.
-struct TSpielWertung {
+struct TRangSpielWertung {
   bool GueltigS = false;
   TSeiten<int64_t> Tore;
   TSeiten<int32_t> Punkte;
@@ -160,8 +160,8 @@ class TRanglistenBerechnung {
   bool SpielInAuswertung(const TSpielRec& spiel, bool offeneS) const;
   bool SpielInAuswertung(int spielIndex, bool offeneS) const;
   // Scores a match of the schedule (by its position), or any match record.
-  TSpielWertung SpielErgebnisWerten(int spielIndex) const;
-  TSpielWertung SpielErgebnisWerten(const TSpielRec& spiel) const;
+  TRangSpielWertung SpielErgebnisWerten(int spielIndex) const;
+  TRangSpielWertung SpielErgebnisWerten(const TSpielRec& spiel) const;
   void SpielEinordnen(int spielIndex);
   void AusstiegsPunkteVergeben();
   static bool StatusZaehlt(TSpielStatus status);
@@ -265,13 +265,13 @@ class TRanglistenBerechnung {
   void StatusHinweise(TSpielStatus status, int z1, int z2);
   void Buchen(TRangRec& zeile, int64_t tore, int64_t gegen, int32_t punkte, int32_t strafe, bool nurToreS);
   // Books a scored match into the rows of both sides (matches, goals, points, win/draw/loss).
-  void SpielInZeilenBuchen(const TSpielRec& spiel, const TSpielWertung& w, int z1, int z2);
+  void SpielInZeilenBuchen(const TSpielRec& spiel, const TRangSpielWertung& w, int z1, int z2);
 
   // Final standings.
   bool IstPlatzspiel(TRundentyp runde) const;
   bool IstEntscheidungsspiel(const TSpielRec& spiel) const;
   void PlatzspielHinweise(int spielIndex);
-  bool SiegerVerliererWertung(const TSpielRec& spiel, const TSpielWertung& w, int32_t& sieger,
+  bool SiegerVerliererWertung(const TSpielRec& spiel, const TRangSpielWertung& w, int32_t& sieger,
                               int32_t& verlierer) const;
   void PlatzGeben(int32_t id, int32_t platz, bool nurBesserS);
   void PaarNachOrdnungPlatzieren(const TSpielRec& spiel, int32_t basis, bool ohneWertungS);

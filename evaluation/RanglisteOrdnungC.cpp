@@ -68,7 +68,7 @@ void TRanglistenBerechnung::GleichstandsgruppeAufloesen(int erste, int letzte) {
     TDirektRec* e1 = eintrag(s.IdM1);
     TDirektRec* e2 = e1 ? eintrag(s.IdM2) : nullptr;
     if (!e1 || !e2) continue;
-    const TSpielWertung w = SpielErgebnisWerten(static_cast<int>(i));
+    const TRangSpielWertung w = SpielErgebnisWerten(static_cast<int>(i));
     if (!w.GueltigS) continue;
     e1->Punkte += w.Punkte[1], e1->Tore += w.Tore[1], e1->Gegen += w.Tore[2];
     e2->Punkte += w.Punkte[2], e2->Tore += w.Tore[2], e2->Gegen += w.Tore[1];
@@ -251,7 +251,7 @@ int TRanglistenBerechnung::DirekterVergleich(int32_t a, int32_t b) const {
     const bool aVorne = s.IdM1 == a && s.IdM2 == b;
     if (!aVorne && !(s.IdM1 == b && s.IdM2 == a)) continue;
     if (!SpielInAuswertung(static_cast<int>(i), true) || SpielMitAusgeschiedenem(s)) continue;
-    const TSpielWertung w = SpielErgebnisWerten(static_cast<int>(i));
+    const TRangSpielWertung w = SpielErgebnisWerten(static_cast<int>(i));
     if (!w.GueltigS) continue;
     const int seiteA = aVorne ? 1 : 2, seiteB = 3 - seiteA;
     punkte[0] += w.Punkte[seiteA], tore[0] += w.Tore[seiteA], gegen[0] += w.Tore[seiteB];

@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -201,8 +200,6 @@ class TRanglisteSeite : public ISpielplanSeite {
       FKategorie->SetSelection(k);
       FSyncS = false;
     }
-    // The box shows the state last clicked on this tab or the scorer tab.
-    if (FMeisterschaft->GetValue() != Z.MeisterschaftswertungS) FMeisterschaft->SetValue(Z.MeisterschaftswertungS);
     MeisterschaftZeigen();
   }
 
@@ -263,6 +260,7 @@ class TRanglisteSeite : public ISpielplanSeite {
       if (FEintraege[i].Code == code) FAuswahl->SetSelection(static_cast<int>(i));
   }
 
+  // The box shows the state last clicked on this tab or the scorer tab.
   void MeisterschaftZeigen() {
     if (FMeisterschaft->GetValue() != Z.MeisterschaftswertungS) FMeisterschaft->SetValue(Z.MeisterschaftswertungS);
     const bool zeigen = KategorieHatGastmannschaften(Z.Mannschaften(), DamenS());
@@ -415,12 +413,7 @@ class TRanglisteSeite : public ISpielplanSeite {
       Meldung(m, TMeldungArt::Information);
       return;
     }
-    bool ok = false;
-    if (wxTheClipboard->Open()) {
-      ok = wxTheClipboard->SetData(new wxTextDataObject(W(text)));
-      wxTheClipboard->Close();
-    }
-    if (!ok) {
+    if (!ZwischenablageSetzen(text)) {
       const std::string m =
           T("cSpT3KopierenFehlerText", "Die Rangliste konnte nicht in die Zwischenablage kopiert werden.");
       TolkOutput(m);

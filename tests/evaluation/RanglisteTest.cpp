@@ -77,7 +77,7 @@ TEST_F(Rangliste, JederStatusWirdMitZweiUndDreiPunktenGewertetUndGebucht) {
       const int32_t a = Team("A"), b = Team("B");
       const int i = Spiel(a, b, 2, 1, rtPunkterunde, f.Status);
       TRanglistenBerechnung r = Lauf(awVorrunde);
-      const TSpielWertung w = r.SpielErgebnisWerten(i);
+      const TRangSpielWertung w = r.SpielErgebnisWerten(i);
       ASSERT_EQ(w.GueltigS, f.Gueltig);
       const TRangRec& za = Zeile(r, a);
       const TRangRec& zb = Zeile(r, b);
