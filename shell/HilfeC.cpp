@@ -5,6 +5,7 @@
 #include <cmark.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -95,8 +96,11 @@ bool QuelleLesen(const fs::path& pfad, std::string& text) {
 
 // Writes a file whole: into a temporary file beside it, then renamed over the target, so a page
 // is either the old one or the new one. The pages are regenerated at every start, so no flush.
+// Two programs starting at once write the same pages: each writes its own temporary file.
 bool DateiErsetzen(const fs::path& ziel, const std::string& daten, std::string& fehler) {
-  const fs::path temp = ziel.parent_path() / ("." + ziel.filename().string() + ".neu");
+  static std::atomic<unsigned> zaehler{0};
+  const fs::path temp = ziel.parent_path() / ("." + ziel.filename().string() + "." + std::to_string(ProzessId()) +
+                                              "-" + std::to_string(zaehler++) + ".neu");
   {
     std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
     if (aus) aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));

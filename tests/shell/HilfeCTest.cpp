@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -231,6 +234,31 @@ TEST_F(HilfeTest, OhneSchreibrechtImProgrammordnerInDenNutzerordner) {
   EXPECT_EQ(Hilfe.AusgabeOrdner("de"), MitTrenner(nutzer.string()));
   EXPECT_TRUE(Hilfe.Oeffnen(11));
   EXPECT_EQ(Geoeffnet, std::vector<std::string>{(nutzer / "FensterSpielplan.html").string()});
+}
+
+TEST_F(HilfeTest, ZweiProgrammeErzeugenGleichzeitigInDenselbenOrdner) {
+  QuellenSchreiben("de");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  const auto erwartet = AlleAusgaben("de");
+  // Two processes (each with its own work folder, as two program starts) regenerate the same pages
+  // over and over; every run of each succeeds and no temporary file is left behind.
+  std::vector<pid_t> kinder;
+  for (int k = 0; k < 2; ++k) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int fehler = 0;
+      for (int i = 0; i < 40; ++i) fehler += !Hilfe.HtmlDateienErzeugen();
+      _exit(fehler == 0 ? 0 : 1);
+    }
+    kinder.push_back(pid);
+  }
+  for (const pid_t pid : kinder) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(AlleAusgaben("de"), erwartet);
 }
 
 TEST_F(HilfeTest, OeffnenMitRueckfall) {
