@@ -3,6 +3,7 @@
 #include <array>
 
 #include "evaluation/ui/AusgabeBefehle.h"
+#include "evaluation/ui/DokumentAusgabe.h"
 #include "evaluation/ui/SpielprotokolleAusgabe.h"
 #include "evaluation/ui/TorschuetzenAusgabe.h"
 
@@ -11,21 +12,21 @@ TAusgabeHandler AusgabeHandler(TAusgabeArt art) {
     std::array<TAusgabeHandler, static_cast<std::size_t>(TAusgabeArt::Anzahl)> t{};
     auto setzen = [&t](TAusgabeArt a, TAusgabeHandler h) { t[static_cast<std::size_t>(a)] = h; };
     // Schedule tab: clipboard texts.
-    setzen(TAusgabeArt::SpielplanAushang, nullptr);
+    setzen(TAusgabeArt::SpielplanAushang, &TextAusgabeKopieren);
     //
-    setzen(TAusgabeArt::Tischuebersicht, nullptr);
+    setzen(TAusgabeArt::Tischuebersicht, &TextAusgabeKopieren);
     //
-    setzen(TAusgabeArt::SpielprotokolleJeHalle, nullptr);
+    setzen(TAusgabeArt::SpielprotokolleJeHalle, &TextAusgabeKopieren);
     // Schedule tab: documents.
     setzen(TAusgabeArt::SpielprotokolleHtml, &SpielprotokolleHtmlAusgeben);
     //
-    setzen(TAusgabeArt::MannschaftsplaeneHtml, nullptr);
+    setzen(TAusgabeArt::MannschaftsplaeneHtml, &MannschaftsplaeneHtmlSpeichern);
     //
     setzen(TAusgabeArt::VorabUnterlagenHtml, &VorabUnterlagenHtmlAusgeben);
     // Standings tab.
     setzen(TAusgabeArt::RanglisteKopieren, nullptr);
     //
-    setzen(TAusgabeArt::RanglisteHtml, nullptr);
+    setzen(TAusgabeArt::RanglisteHtml, &RanglisteHtmlSpeichern);
     // Scorer tab.
     setzen(TAusgabeArt::TorschuetzenKopieren, &TorschuetzenlisteKopieren);
     //

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "evaluation/RanglisteBerichtC.h"
+#include "evaluation/RanglisteSeiteC.h"
 #include "tests/evaluation/DokumentTestHilfen.h"
 
 namespace {
@@ -158,5 +159,10 @@ TEST(RanglisteBericht, AusDerEngineBerechnet) {
     erwartet += std::string(c == 1 || c == 11 ? "<td>" : "<td class=\"zahl\">") + HtmlKodieren(t.Zeilen[0][c]) + "</td>\n";
   EXPECT_NE(s.find(erwartet + "</tr>"), std::string::npos) << erwartet;
   EXPECT_EQ(t.Zeilen[0][1], "Nord / SV Nord");
+  // Row by row the standings tab's own texts, and its status word in the entry.
+  TRanglisteAuswertung seite(p, d.Mannschaften, awVorrunde, false, false);
+  ASSERT_EQ(seite.Zeilenzahl(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(t.Zeilen[static_cast<std::size_t>(i)], seite.ZeilenTexte(i)) << i;
+  EXPECT_EQ(t.EintragText, AuswahlEintragText(awVorrunde, seite.Status()));
   EXPECT_EQ(TidyMeldungen(z), "");
 }
