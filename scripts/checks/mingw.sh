@@ -15,4 +15,4 @@ while IFS= read -r datei; do
 done < <(find foundation model shell setup schedule evaluation updater -name '*_win.cpp' | sort)
 [ $status -eq 0 ] && echo "MinGW: all Windows files compile"
 [ $status -eq 0 ] || exit $status
-bash scripts/windows/test.sh
+bash scripts/windows/test.sh "${1:-build}"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Cross-builds the Windows build (scripts/windows/build.sh) and runs every logic test program under
-# Wine. When the cached wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it), the
+# Wine; with the Linux build folder as argument also scripts/windows/smoke.sh. When the cached wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it), the
 # programs are built too and the smoke test of Ordvane.exe runs; otherwise it says so and skips it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -55,5 +55,12 @@ fi
 beginn=$SECONDS
 status=0
 (cd "$build" && ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
+# The two builds against each other: tournament files, and the programs when they were built.
+linux_build=${1:-}
+if [ -n "$linux_build" ] && [ -x "$linux_build/bin/ov_turnier_rundreise" ]; then
+  bash scripts/windows/smoke.sh "$linux_build" "$build" || status=1
+else
+  echo "No Linux build given: the comparison of tournament files between the builds does not run."
+fi
 echo "Windows tests under Wine: $((SECONDS - beginn)) s"
 exit $status
