@@ -302,7 +302,9 @@ std::string HtmlDokumentInhalt(const TDokumentZeilen& zeilen) {
 
 void HtmlDokumentSchreiben(const std::string& pfad, const TDokumentZeilen& zeilen) {
   std::string fehler;
-  if (!DateiSicherSchreiben(pfad, HtmlDokumentInhalt(zeilen), fehler))
+  // The same bytes as HtmlDokumentInhalt, written line by line without a joined copy of a large
+  // document.
+  if (!DateiSicherSchreiben(pfad, "\xEF\xBB\xBF", zeilen, "\r\n", fehler))
     throw EHtmlDokument("\"" + pfad + "\": " + fehler);
 }
 

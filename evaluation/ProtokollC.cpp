@@ -1,5 +1,8 @@
 #include "evaluation/ProtokollC.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "foundation/SpracheC.h"
 
 namespace {
@@ -108,14 +111,57 @@ const std::vector<TProtokollTextPaar> Texte = {
     {"Withdraw2", "M2 Turnier verlassen"},
 };
 
+// Position of each key in the table.
+const std::unordered_map<std::string_view, std::size_t>& TextIndex() {
+  static const std::unordered_map<std::string_view, std::size_t> index = [] {
+    std::unordered_map<std::string_view, std::size_t> m;
+    for (std::size_t i = 0; i < Texte.size(); ++i) m.emplace(Texte[i].Key, i);
+    return m;
+  }();
+  return index;
+}
+
+thread_local TProtokollTextPuffer* AktiverPuffer = nullptr;
+
+std::string TextAusDatei(std::size_t i) { return SprachText("Protocols", Texte[i].Key, Texte[i].Vorgabe); }
+
+// The text of the table entry i, from the active buffer when there is one.
+const std::string& TextVon(std::size_t i, bool html, std::string& ablage) {
+  TProtokollTextPuffer* p = AktiverPuffer;
+  if (!p) {
+    ablage = html ? HtmlEscape(TextAusDatei(i)) : TextAusDatei(i);
+    return ablage;
+  }
+  return p->Text(i, html);
+}
+
 }  // namespace
+
+TProtokollTextPuffer::TProtokollTextPuffer() : FVorher(AktiverPuffer) {
+  FTexte.resize(Texte.size() * 2);
+  FDa.assign(Texte.size() * 2, false);
+  AktiverPuffer = this;
+}
+
+TProtokollTextPuffer::~TProtokollTextPuffer() { AktiverPuffer = FVorher; }
+
+const std::string& TProtokollTextPuffer::Text(std::size_t i, bool html) {
+  const std::size_t stelle = i * 2 + (html ? 1 : 0);
+  if (!FDa[stelle]) {
+    FTexte[stelle] = html ? HtmlEscape(TextAusDatei(i)) : TextAusDatei(i);
+    FDa[stelle] = true;
+  }
+  return FTexte[stelle];
+}
 
 const std::vector<TProtokollTextPaar>& ProtokollTexte() { return Texte; }
 
 std::string ProtokollText(const std::string& key) {
-  for (const TProtokollTextPaar& p : Texte)
-    if (key == p.Key) return SprachText("Protocols", key, p.Vorgabe);
-  return key;
+  const auto& index = TextIndex();
+  const auto it = index.find(key);
+  if (it == index.end()) return key;
+  std::string ablage;
+  return TextVon(it->second, false, ablage);
 }
 
 std::string ProtokollTextIndex(const TProtokollSchluessel& keys, int typ) {
@@ -123,7 +169,13 @@ std::string ProtokollTextIndex(const TProtokollSchluessel& keys, int typ) {
   return ProtokollText(keys[static_cast<std::size_t>(typ)]);
 }
 
-std::string ProtokollTextHtml(const std::string& key) { return HtmlEscape(ProtokollText(key)); }
+std::string ProtokollTextHtml(const std::string& key) {
+  const auto& index = TextIndex();
+  const auto it = index.find(key);
+  if (it == index.end()) return HtmlEscape(key);
+  std::string ablage;
+  return TextVon(it->second, true, ablage);
+}
 
 void ProtokollCss(TDokumentZeilen& zeilen) {
   static const char* const regeln[] = {

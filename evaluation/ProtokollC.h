@@ -34,6 +34,22 @@ const std::vector<TProtokollTextPaar>& ProtokollTexte();
 // has one that is not blank, else the default. A key outside the table comes back unchanged; the
 // language file is not asked for it.
 std::string ProtokollText(const std::string& key);
+// While one lives (the build of one document, on its thread), ProtokollText and ProtokollTextHtml
+// answer each key with the text of its first lookup; nested ones each keep their own.
+class TProtokollTextPuffer {
+ public:
+  TProtokollTextPuffer();
+  ~TProtokollTextPuffer();
+  TProtokollTextPuffer(const TProtokollTextPuffer&) = delete;
+  TProtokollTextPuffer& operator=(const TProtokollTextPuffer&) = delete;
+  // The text (or its escaped form) of the table's entry i.
+  const std::string& Text(std::size_t i, bool html);
+
+ private:
+  TProtokollTextPuffer* FVorher;
+  std::vector<std::string> FTexte;
+  std::vector<bool> FDa;
+};
 // ProtokollText of the list's key for the kind of sheet (a kind outside 0..3 gives an empty text).
 std::string ProtokollTextIndex(const TProtokollSchluessel& keys, int typ);
 // The escaping of every document.

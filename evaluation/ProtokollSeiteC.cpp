@@ -233,6 +233,24 @@ class TProtokollSchreiber {
   }
 };
 
+// Where the logo marker was last written: a document of many sheets asks for it on every sheet,
+// and the answer must not need a search through all lines each time.
+struct TMarkenStelle {
+  const TDokumentZeilen* Zeilen = nullptr;
+  std::size_t Index = 0;
+};
+thread_local TMarkenStelle LetzteMarke;
+
+bool LogoMarkeVorhanden(const TDokumentZeilen& zeilen) {
+  if (LetzteMarke.Zeilen == &zeilen && LetzteMarke.Index < zeilen.size() &&
+      zeilen[LetzteMarke.Index] == ProtokollLogoMarke)
+    return true;
+  const auto it = std::find(zeilen.begin(), zeilen.end(), ProtokollLogoMarke);
+  if (it == zeilen.end()) return false;
+  LetzteMarke = {&zeilen, static_cast<std::size_t>(it - zeilen.begin())};
+  return true;
+}
+
 }  // namespace
 
 std::string SchriftgroesseNachLaenge(const std::string& text, int normal, int mittel, int klein) {
@@ -254,7 +272,8 @@ std::string ProtokollBeschriftung(const std::string& key) {
 
 void ProtokollSeite(TDokumentZeilen& zeilen, const TDaten& turnier, const TSpielRec& spiel, TProtokollTyp typ,
                     bool vorabS, const TProtokollSeitenTexte& texte, const std::string& logoUrl) {
-  if (!logoUrl.empty() && std::find(zeilen.begin(), zeilen.end(), ProtokollLogoMarke) == zeilen.end()) {
+  if (!logoUrl.empty() && !LogoMarkeVorhanden(zeilen)) {
+    LetzteMarke = {&zeilen, zeilen.size()};
     zeilen.push_back(ProtokollLogoMarke);
     zeilen.push_back(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" aria-hidden=\"true\" "

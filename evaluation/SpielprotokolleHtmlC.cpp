@@ -202,13 +202,18 @@ void ProtokollSeiteSchreiben(TDokumentZeilen& zeilen, const TDaten& turnier, con
 TDokumentZeilen SpielprotokolleHtml(TProtokollTyp typ, const std::vector<int>& indizes, const TDaten& turnier,
                                     const TSpielplan& plan, const THtmlAusgabe& ausgabe,
                                     const std::function<std::string(const TSpielRec&)>& rundeText) {
+  const TProtokollTextPuffer puffer;
   TDokumentZeilen z;
   ProtokollDokumentKopf(z, typ, ausgabe);
+  std::size_t seiten = 0;
   for (int i : indizes) {
     if (!IndexGueltig(plan, i)) continue;
     const TSpielRec& s = plan.GetListe()[i];
+    const std::size_t vorher = z.size();
     ProtokollSeiteSchreiben(z, turnier, plan, s, typ,
                             rundeText ? rundeText(s) : StandardRundeText(s, turnier.Mannschaften), ausgabe);
+    // The pages are alike: room for the rest as large as the first, so the list grows once.
+    if (seiten++ == 0) z.reserve(z.size() + (z.size() - vorher + 2) * indizes.size() + 16);
   }
   HtmlDokumentBeenden(z);
   return z;

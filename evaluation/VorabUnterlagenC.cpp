@@ -283,14 +283,20 @@ void VorabHallenspielplaene(TDokumentZeilen& z, const TDaten& turnier, const TSp
 
 void VorabBlankoProtokolle(TDokumentZeilen& z, TProtokollTyp typ, const TDaten& turnier, const TSpielplan& plan,
                            const THtmlAusgabe& ausgabe, const TRundeTextVonSpiel& rundeText) {
+  bool erste = true;
   for (int i : VorabReihenfolge(plan, turnier.Hallen, true)) {
     const TSpielRec& s = plan.GetListe()[i];
     const std::string runde = RundeTextVon(s, turnier, rundeText);
+    const std::size_t vorher = z.size();
     if (typ == ptKompakt)
       KompaktSeite(z, turnier, plan, s, TKompaktForm::Vorab, runde, ausgabe);
     else
       ProtokollSeite(z, turnier, s, typ, true, ProtokollSeitenTexteVon(s, plan, turnier.Mannschaften, runde),
                      ausgabe.LogoUrl);
+    // The sheets are alike and the other parts take a few lines a match: room for all of them, so
+    // the list grows seldom.
+    if (erste) z.reserve(z.size() + (z.size() - vorher + 18) * static_cast<std::size_t>(plan.Count()) + 64);
+    erste = false;
   }
 }
 
@@ -338,6 +344,7 @@ void VorabSpielleiterUebersicht(TDokumentZeilen& z, const TDaten& turnier, const
 
 TDokumentZeilen VorabUnterlagenHtml(TVorabTeil teil, TProtokollTyp typ, const TDaten& turnier, const TSpielplan& plan,
                                     const THtmlAusgabe& ausgabe, const TRundeTextVonSpiel& rundeText) {
+  const TProtokollTextPuffer puffer;
   TDokumentZeilen z;
   VorabDokumentKopf(z, VorabTitel(teil, typ), ausgabe);
   switch (teil) {

@@ -81,6 +81,10 @@ const TAussenProgrammErsatz& AussenProgrammErsatz();
 // moves it over the target. On failure the target is unchanged, the temporary file removed, and the
 // reason is in fehler.
 bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std::string& fehler);
+// The same for a text given as a start and lines, each line followed by zeilenEnde, written without
+// joining them into one copy first.
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& anfang, const std::vector<std::string>& zeilen,
+                          const std::string& zeilenEnde, std::string& fehler);
 // The replace step of a safe write: moves a finished temporary file over the target in one step
 // (an existing target, also a link, is replaced as a whole, never written through) and makes the
 // move last on the disk. On failure both files are left as they are and the reason is in fehler.

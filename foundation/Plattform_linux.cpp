@@ -253,7 +253,24 @@ bool OpenInTextEditor(const std::string& dateiName, bool warten, const std::func
   return StartProgramAndWait(dateiName, rc, editor, {}, "", false, UINT32_MAX, warteSchritt);
 }
 
-bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std::string& fehler) {
+namespace {
+
+// Writes all n bytes, also across short writes and interruptions; false with errno set on failure.
+bool AllesSchreiben(int fd, const char* daten, std::size_t n) {
+  std::size_t geschrieben = 0;
+  while (geschrieben < n) {
+    const ssize_t k = write(fd, daten + geschrieben, n - geschrieben);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    geschrieben += static_cast<std::size_t>(k);
+  }
+  return true;
+}
+
+// The safe write with the content written by inhalt into the open temporary file.
+bool SicherSchreiben(const std::string& ziel, const std::function<bool(int)>& inhalt, std::string& fehler) {
   const fs::path zielPfad = fs::absolute(fs::path(ziel));
   const fs::path ordner = zielPfad.parent_path();
   std::random_device rd;
@@ -275,17 +292,11 @@ bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std
   struct stat st{};
   if (stat(zielPfad.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
 
-  std::size_t geschrieben = 0;
-  while (geschrieben < daten.size()) {
-    const ssize_t n = write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fehler = std::strerror(errno);
-      close(fd);
-      unlink(temp.c_str());
-      return false;
-    }
-    geschrieben += static_cast<std::size_t>(n);
+  if (!inhalt(fd)) {
+    fehler = std::strerror(errno);
+    close(fd);
+    unlink(temp.c_str());
+    return false;
   }
   if (fsync(fd) != 0 || close(fd) != 0) {
     fehler = std::strerror(errno);
@@ -297,6 +308,39 @@ bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std::string& fehler) {
+  return SicherSchreiben(ziel, [&](int fd) { return AllesSchreiben(fd, daten.data(), daten.size()); }, fehler);
+}
+
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& anfang, const std::vector<std::string>& zeilen,
+                          const std::string& zeilenEnde, std::string& fehler) {
+  return SicherSchreiben(
+      ziel,
+      [&](int fd) {
+        // Gathered in a small buffer that is used again for every block: a large text is never
+        // copied as a whole.
+        constexpr std::size_t Block = 64 * 1024;
+        std::string puffer;
+        puffer.reserve(Block);
+        const auto anhaengen = [&](const std::string& teil) {
+          if (puffer.size() + teil.size() > Block) {
+            if (!AllesSchreiben(fd, puffer.data(), puffer.size())) return false;
+            puffer.clear();
+            if (teil.size() > Block) return AllesSchreiben(fd, teil.data(), teil.size());
+          }
+          puffer += teil;
+          return true;
+        };
+        if (!anhaengen(anfang)) return false;
+        for (const std::string& z : zeilen)
+          if (!anhaengen(z) || !anhaengen(zeilenEnde)) return false;
+        return AllesSchreiben(fd, puffer.data(), puffer.size());
+      },
+      fehler);
 }
 
 bool DateiErsetzen(const std::string& temp, const std::string& ziel, std::string& fehler) {

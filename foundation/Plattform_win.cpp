@@ -405,6 +405,20 @@ bool DateiSicherSchreiben(const std::string& ziel, const std::string& daten, std
   return true;
 }
 
+bool DateiSicherSchreiben(const std::string& ziel, const std::string& anfang, const std::vector<std::string>& zeilen,
+                          const std::string& zeilenEnde, std::string& fehler) {
+  std::size_t groesse = anfang.size();
+  for (const std::string& z : zeilen) groesse += z.size() + zeilenEnde.size();
+  std::string daten;
+  daten.reserve(groesse);
+  daten += anfang;
+  for (const std::string& z : zeilen) {
+    daten += z;
+    daten += zeilenEnde;
+  }
+  return DateiSicherSchreiben(ziel, daten, fehler);
+}
+
 bool DateiErsetzen(const std::string& temp, const std::string& ziel, std::string& fehler) {
   if (!MoveFileExW(W(temp).c_str(), W(ziel).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     fehler = "MoveFileEx " + std::to_string(GetLastError());

@@ -74,6 +74,20 @@ TEST(Protokoll, TexteUndNachschlagen) {
     EXPECT_EQ(ProtokollText("Unbekannt"), "Unbekannt");          // the file is not asked
     EXPECT_EQ(ProtokollTextHtml("Match"), "A &amp; &quot;B&quot;");
   }
+  // Within one document's buffer a key keeps the text of its first lookup; the next document
+  // (a new buffer) reads the language anew.
+  {
+    const TProtokollTextPuffer puffer;
+    EXPECT_EQ(ProtokollText("TitleOfficial"), "Spielprotokoll");
+    TTestSprache s("[Protocols]\r\nTitleOfficial=Match sheet\r\nMatch=A & B\r\n");
+    EXPECT_EQ(ProtokollText("TitleOfficial"), "Spielprotokoll");
+    EXPECT_EQ(ProtokollTextHtml("Match"), "A &amp; B");
+    EXPECT_EQ(ProtokollText("Match"), "A & B");
+    EXPECT_EQ(ProtokollText("Unbekannt"), "Unbekannt");
+    const TProtokollTextPuffer neu;
+    EXPECT_EQ(ProtokollText("TitleOfficial"), "Match sheet");
+  }
+  EXPECT_EQ(ProtokollText("TitleOfficial"), "Spielprotokoll");
 }
 
 TEST(Protokoll, Stilzeilen) {

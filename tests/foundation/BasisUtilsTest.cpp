@@ -118,6 +118,30 @@ TEST(Plattform, SicheresSchreibenUndTempOrdner) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+TEST(Plattform, SicheresSchreibenInZeilen) {
+  // The lines form exactly the bytes of the joined text, also across the writer's blocks: short
+  // lines, lines longer than a block, an empty line and no lines at all.
+  TTempOrdner ordner;
+  const std::string ziel = ordner.Schreiben("d.html", "alt");
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < 20000; ++i) zeilen.push_back("Zeile " + std::to_string(i));
+  zeilen.push_back(std::string(200000, 'x'));
+  zeilen.push_back("");
+  zeilen.push_back(std::string(65534, 'y'));
+  zeilen.push_back("Ende");
+  std::string erwartet = "\xEF\xBB\xBF";
+  for (const std::string& z : zeilen) erwartet += z + "\r\n";
+  std::string fehler;
+  ASSERT_TRUE(DateiSicherSchreiben(ziel, "\xEF\xBB\xBF", zeilen, "\r\n", fehler)) << fehler;
+  EXPECT_EQ(TTempOrdner::Lesen(ziel), erwartet);
+  ASSERT_TRUE(DateiSicherSchreiben(ziel, "anfang", {}, "\r\n", fehler)) << fehler;
+  EXPECT_EQ(TTempOrdner::Lesen(ziel), "anfang");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
+  // A folder that does not exist: reported, nothing written.
+  EXPECT_FALSE(DateiSicherSchreiben((ordner.Pfad() / "fehlt" / "d.html").string(), "", zeilen, "\r\n", fehler));
+  EXPECT_FALSE(fehler.empty());
+}
+
 TEST(Plattform, AnwendungsdatenOrdnerNachUmgebung) {
   // APPDATA where it is set, else $XDG_CONFIG_HOME, else ~/.config; always with a trailing "/".
   auto lesen = [](const char* n) -> std::optional<std::string> {
