@@ -1,0 +1,497 @@
+#include "updater/AblaufC.h"
+
+#include <filesystem>
+
+#include "foundation/Plattform.h"
+#include "foundation/Utf8.h"
+#include "updater/AlsBenutzerC.h"
+#include "updater/HauptprogrammC.h"
+#include "updater/SoftwareRegistrierenC.h"
+#include "updater/SystemAbfragenC.h"
+#include "updater/UpdaterDateienC.h"
+#include "updater/UpdaterFehlerC.h"
+#include "updater/UpdaterJobsC.h"
+#include "updater/UpdaterMeldungC.h"
+#include "updater/UpdaterSpracheC.h"
+#include "updater/VerknuepfungenC.h"
+
+namespace fs = std::filesystem;
+
+TAblaufSystem StandardAblaufSystem() {
+  TAblaufSystem s;
+  s.IstAdmin = [] { return IstAdmin(); };
+  s.BenutzerName = [] { return BenutzerName(); };
+  s.InternetVerbunden = [] { return InternetVerbunden(); };
+  s.VerknuepfungenAktualisieren = [](TUpdaterLauf& lauf) { VerknuepfungenAktualisieren(lauf); };
+  s.SoftwareRegistrieren = [](TUpdaterLauf& lauf) {
+    const auto registrierung = RegistrierungZugang();
+    if (registrierung) SoftwareRegistrieren(lauf, registrierung.get(), SoftwareDatenErmitteln(lauf));
+  };
+  s.AlsBenutzerStarten = [](const std::string& programm, const std::string& parameter, const std::string& ordner,
+                            std::string& fehler) { return AlsBenutzerStarten(programm, parameter, ordner, fehler); };
+  s.ZweiteKopieStarten = [](const std::string& programm, const std::vector<std::string>& parameter,
+                            const std::string& ordner) { return ProgrammStarten(programm, parameter, ordner); };
+  s.InstanzFreigeben = [] {};
+  return s;
+}
+
+std::string StatusKurztext(TStatus status) {
+  switch (status) {
+    case sYesUpdated: return TextFuerSprache("Aktualisierung erfolgreich abgeschlossen", "Update completed successfully");
+    case sIsUpdated: return TextFuerSprache("Bereits aktuell", "Already up to date");
+    case sError: return TextFuerSprache("Fehler bei Aktualisierung", "Update failed");
+    default: return TextFuerSprache("Aktualisierung nicht abgeschlossen", "Update not completed");
+  }
+}
+
+std::string Schlussmeldung(TStatus status, const std::string& programmname, const std::string& homepage) {
+  switch (status) {
+    case sYesUpdated:
+      return FormatFuerSprache("Die Aktualisierung von \"%s\" wurde erfolgreich abgeschlossen!",
+                               "The update of \"%s\" was completed successfully!", {programmname});
+    case sIsUpdated:
+      return FormatFuerSprache("\"%s\" ist bereits aktuell!", "\"%s\" is already up to date!", {programmname});
+    case sError:
+      return FormatFuerSprache("Ein Fehler trat bei der Aktualisierung von \"%s\" auf!\r\nDie Aktualisierung konnte "
+                               "nicht abgeschlossen werden.\r\nBitte stellen Sie sicher, dass Sie Administratorrechte "
+                               "besitzen.\r\nTritt der Fehler weiterhin auf, besuchen Sie bitte folgende Homepage: ",
+                               "An error occurred while updating \"%s\"!\r\nThe update could not be completed.\r\n"
+                               "Please make sure you have administrator privileges.\r\nIf the error persists, please "
+                               "visit the following website: ",
+                               {programmname}) +
+             homepage;
+    default:
+      return FormatFuerSprache("Die Aktualisierung von \"%s\" wurde nicht abgeschlossen!\r\nSie können auch folgende "
+                               "Homepage besuchen: ",
+                               "The update of \"%s\" was not completed!\r\nYou can also visit the following website: ",
+                               {programmname}) +
+             homepage;
+  }
+}
+
+TLogInfoTyp StatusLogArt(TStatus status) {
+  switch (status) {
+    case sNoUpdated: return litWarning;
+    case sError: return litError;
+    default: return litInfo;
+  }
+}
+
+std::vector<std::string> ParameterZerlegen(const std::string& zeile) {
+  std::vector<std::string> teile;
+  std::string aktuell;
+  bool inWort = false, inQuotes = false;
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    const char c = zeile[i];
+    if (c == '\\' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
+      aktuell += '"';
+      inWort = true;
+      ++i;
+    } else if (c == '"') {
+      if (inQuotes && i + 1 < zeile.size() && zeile[i + 1] == '"') {
+        aktuell += '"';
+        ++i;
+      } else {
+        inQuotes = !inQuotes;
+      }
+      inWort = true;
+    } else if ((c == ' ' || c == '\t' || c == '\r' || c == '\n') && !inQuotes) {
+      if (inWort) teile.push_back(aktuell);
+      aktuell.clear();
+      inWort = false;
+    } else {
+      aktuell += c;
+      inWort = true;
+    }
+  }
+  if (inWort) teile.push_back(aktuell);
+  return teile;
+}
+
+TUpdaterAblauf::TUpdaterAblauf(TUpdaterLauf& lauf, IAblaufFenster& fenster, THttpsEinstellungen https,
+                               TAblaufSystem system)
+    : Lauf(lauf), Fenster(fenster), System(std::move(system)), Download(lauf, fenster, std::move(https)), Installieren(lauf) {
+  Installieren.Fortschritt = [this](int phase, int64_t erledigt, int64_t gesamt) {
+    Fenster.FortschrittSetzen(phase == 0 ? fpPruefen : fpKopieren, gesamt > 0 && erledigt >= gesamt, erledigt, gesamt);
+  };
+}
+
+IHauptprogramm& TUpdaterAblauf::Hauptprogramm() {
+  if (!Lauf.Hauptprogramm)
+    Lauf.Hauptprogramm = HauptprogrammZugang(Lauf.MutexTitel, Lauf.FensterTitel, Lauf.KonfigZeile(3));
+  return *Lauf.Hauptprogramm;
+}
+
+void TUpdaterAblauf::DateienAendernSetzen(bool an) {
+  if (FDateienAendern == an) return;
+  FDateienAendern = an;
+  Fenster.AbbrechenErlauben(!an);
+}
+
+TAblaufWeiter TUpdaterAblauf::Ende(TAblaufWeiter weiter) {
+  FPhase = 0;
+  if (weiter == TAblaufWeiter::Schliessen) FBeendet = true;
+  return weiter;
+}
+
+TAblaufWeiter TUpdaterAblauf::PhaseAusfuehren(int n) {
+  if (FBeendet) return TAblaufWeiter::Schliessen;
+  if (Lauf.CancelS) return Ende(TAblaufWeiter::Schliessen);
+  switch (n) {
+    case 1: return Phase1();
+    case 2: return Phase2();
+    default: return Phase3();
+  }
+}
+
+void TUpdaterAblauf::Fehler(const std::exception& e) {
+  Lauf.Log.Add(FehlerMitKlasse(e), litError);
+  Lauf.Status = sError;
+  Lauf.CancelS = true;
+}
+
+TAblaufWeiter TUpdaterAblauf::Phase1() {
+  FPhase = 1;
+  try {
+    if (HatSchalter(Lauf.Parameter, "/M")) Fenster.InTrayMinimieren(true);
+    Installieren.UninstListe(true);
+    // A configuration or download folder that fails has told the user already: nothing more is asked.
+    if (!Lauf.KonfigurationLaden()) {
+      Lauf.CancelS = true;
+      return Ende(TAblaufWeiter::Schliessen);
+    }
+    std::error_code ec;
+    fs::create_directories(PfadVon(Lauf.DownloadOrdner), ec);
+    if (!fs::is_directory(PfadVon(Lauf.DownloadOrdner), ec)) {
+      Lauf.Log.Add(TextFuerSprache("Download-Ordner konnte nicht angelegt werden", "Could not create download folder"),
+                   litError);
+      Lauf.Status = sError;
+      Fenster.Meldung(TextFuerSprache("Der Download-Ordner konnte nicht angelegt werden!",
+                                      "The download folder could not be created!"),
+                      TMeldungArt::Information, TMeldungKnoepfe::Ok);
+      Lauf.CancelS = true;
+      return Ende(TAblaufWeiter::Schliessen);
+    }
+    if (!System.IstAdmin()) {
+      Lauf.Log.Add(TextFuerSprache("Kein Administrator", "No administrator privileges"), litWarning);
+      const TModalErgebnis antwort = Fenster.Meldung(
+          FormatFuerSprache("Der Benutzer \"%s\" hat keine Administratorrechte!\r\nOhne Administratorrechte kann das "
+                            "Update nicht durchgeführt werden.\r\nMöchten Sie trotzdem fortfahren?",
+                            "The user \"%s\" does not have administrator privileges!\r\nThe update cannot be performed "
+                            "without administrator privileges.\r\nWould you like to continue anyway?",
+                            {System.BenutzerName()}),
+          TMeldungArt::Frage, TMeldungKnoepfe::JaNein);
+      if (antwort != TModalErgebnis::Ja) {
+        Lauf.CancelS = true;
+        return Ende(TAblaufWeiter::Schliessen);
+      }
+    }
+    if (!System.InternetVerbunden()) {
+      Lauf.Log.Add(TextFuerSprache("Keine Internetverbindung vorhanden", "No Internet connection available"), litError);
+      const TModalErgebnis antwort = Fenster.Meldung(
+          TextFuerSprache("Es besteht keine Verbindung mit dem Internet!\r\nOhne Internetverbindung kann das Update "
+                          "nicht durchgeführt werden.\r\nMöchten Sie trotzdem fortfahren?",
+                          "There is no Internet connection!\r\nThe update cannot be performed without an Internet "
+                          "connection.\r\nWould you like to continue anyway?"),
+          TMeldungArt::Frage, TMeldungKnoepfe::JaNein);
+      if (antwort != TModalErgebnis::Ja) {
+        Lauf.CancelS = true;
+        return Ende(TAblaufWeiter::Schliessen);
+      }
+    }
+    Fenster.StatusSetzen(TextFuerSprache("Erstelle Downloadliste...", "Creating download list..."));
+    if (Download.DownloadListeErstellen()) {
+      Lauf.Log.Add(TextFuerSprache("Downloadliste wurde über HTTPS-Manifeste erstellt",
+                                   "Download list created from HTTPS manifests"),
+                   litInfo);
+      if (!Lauf.CancelS) return Ende(TAblaufWeiter::Phase2);
+    } else if (!Lauf.CancelS) {
+      Lauf.Status = sError;
+      Lauf.CancelS = true;
+      Lauf.Log.Add(TextFuerSprache("HTTPS-Manifest fehlt oder ist fehlerhaft; Aktualisierung abgebrochen.",
+                                   "HTTPS manifest is missing or invalid; update aborted."),
+                   litError);
+      Fenster.Meldung(TextFuerSprache("Die Update-Liste konnte nicht sicher geladen werden.\r\nBitte versuchen Sie es "
+                                      "später erneut. Einzelheiten stehen im Protokoll.",
+                                      "The update list could not be downloaded securely.\r\nPlease try again later. "
+                                      "See the log for details.") +
+                          "\r\n" + Download.FManifestFehler,
+                      TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+    }
+  } catch (const std::exception& e) {
+    // An unexpected error still ends the run, so the window never waits for a phase that never comes.
+    Fehler(e);
+  }
+  Lauf.CancelS = true;
+  return Ende(TAblaufWeiter::Schliessen);
+}
+
+TAblaufWeiter TUpdaterAblauf::Phase2() {
+  FPhase = 2;
+  try {
+    if (Download.DownloadsAusfuehren() && !Lauf.CancelS) return Ende(TAblaufWeiter::Phase3);
+  } catch (const std::exception& e) {
+    Fehler(e);
+  }
+  Lauf.CancelS = true;
+  return Ende(TAblaufWeiter::Schliessen);
+}
+
+TAblaufWeiter TUpdaterAblauf::Phase3() {
+  FPhase = 3;
+  try {
+    Phase3Schritte();
+  } catch (const std::exception& e) {
+    Fehler(e);
+  }
+  DateienAendernSetzen(false);
+  return Ende(TAblaufWeiter::Schliessen);
+}
+
+void TUpdaterAblauf::Phase3Schritte() {
+  Download.DownloadFiles.clear();
+  Fenster.StatusSetzen(TextFuerSprache("Entpacke Archiv...", "Extracting archive..."));
+  std::unique_ptr<TUpdaterJobs> jobs;
+  std::vector<std::string> loeschFiles;
+  const auto pruefenText = [] { return TextFuerSprache("Prüfe Update-Aufträge...", "Checking update jobs..."); };
+  try {
+    jobs = std::make_unique<TUpdaterJobs>(Lauf.InstallOrdner);
+    jobs->JobDateiname = Lauf.JobDateiname();
+    [&] {
+      if (Trim(Lauf.KonfigZeile(21)) == "-1") {
+        Lauf.Status = sError;
+        Lauf.CancelS = true;
+        return;
+      }
+      if (!Lauf.ServerFilesVollstaendig)
+        throw EUpdater(TextFuerSprache("Vollständiger Serverbestand fehlt.", "Complete server inventory is missing."));
+      if (!Lauf.ArchiveEntpacken()) {
+        Lauf.Status = sError;
+        Fenster.Meldung(TextFuerSprache("Beim Entpacken der Daten ist ein Fehler aufgetreten!",
+                                        "An error occurred while extracting the files!"),
+                        TMeldungArt::Information, TMeldungKnoepfe::Ok);
+        Lauf.CancelS = true;
+        return;
+      }
+      if (!Lauf.CancelS) {
+        Fenster.StatusSetzen(pruefenText());
+        if (Lauf.JobErwartet) {
+          if (PfadArtLesen(Lauf.JobsFilename) != TPfadArt::Datei)
+            throw EUpdater(FormatFuerSprache("Erwartete Job-Datei fehlt: \"%s\"", "Expected job file is missing: \"%s\"",
+                                             {Lauf.JobsFilename}));
+          jobs->Laden(Lauf.JobsFilename, Lauf.ServerFiles);
+        }
+        jobs->Loeschliste(Lauf.ServerFiles, loeschFiles);
+        Installieren.OrdnerDateienErmitteln();
+      }
+      if (Lauf.CancelS) return;
+      if (!Installieren.OrdnerFiles.empty() || !loeschFiles.empty()) {
+        // Nothing to install or delete: the main program is not closed.
+        if (!HauptprogrammSchliessen(Lauf)) {
+          Lauf.CancelS = true;
+          return;
+        }
+        // From here until the uninstall entry is written, installed files change: no cancel.
+        DateienAendernSetzen(true);
+        if (!Installieren.OrdnerFiles.empty()) {
+          Fenster.StatusSetzen(TextFuerSprache("Aktualisiere Verknüpfungen...", "Updating shortcuts..."));
+          System.VerknuepfungenAktualisieren(Lauf);
+        }
+        if (Lauf.CancelS || !Lauf.HauptprogrammBeendet()) {
+          Lauf.CancelS = true;
+          return;
+        }
+        Installieren.OrdnerDateienErmitteln();
+        Fenster.StatusSetzen(TextFuerSprache("Neue Daten werden geprüft...", "Checking new files..."));
+        if (Lauf.CancelS || !Installieren.NeueDatenPruefen()) {
+          Lauf.CancelS = true;
+          return;
+        }
+        Installieren.OrdnerDateienErmitteln();
+        if (!Installieren.OrdnerFiles.empty() || !loeschFiles.empty()) {
+          if (!Installieren.OrdnerFiles.empty())
+            Fenster.StatusSetzen(TextFuerSprache("Neue Daten werden kopiert...", "Copying new files..."));
+          // The copy takes the job file's deletions along, all or nothing.
+          if (!Installieren.NeueDatenKopieren(loeschFiles)) {
+            if (!Installieren.StartUpdater2S) Lauf.CancelS = true;
+            return;
+          }
+        }
+        if (!Lauf.CancelS) {
+          loeschFiles.clear();
+          Lauf.JobsAusfuehren(*jobs, loeschFiles);
+        }
+      }
+      if (Lauf.CancelS) return;
+      Fenster.StatusSetzen(pruefenText());
+      loeschFiles.clear();
+      jobs->Loeschliste(Lauf.ServerFiles, loeschFiles);
+      if (!loeschFiles.empty())
+        throw EUpdater(TextFuerSprache("Job-Bereinigung ist noch nicht abgeschlossen.", "Job cleanup is not complete."));
+      Lauf.Status = Trim(Lauf.KonfigZeile(21)) == "1" ? sYesUpdated : sIsUpdated;
+      Fenster.StatusSetzen(StatusKurztext(Lauf.Status));
+      if (PfadArtLesen(Lauf.JobsFilename) != TPfadArt::Fehlt && !Lauf.Loeschen(Lauf.JobsFilename, 251, 25))
+        Lauf.Log.Add(FormatFuerSprache("Temporäre Job-Datei \"%s\" konnte nicht gelöscht werden",
+                                       "Could not delete temporary job file \"%s\"", {Lauf.JobsFilename}),
+                     litWarning);
+      Lauf.LeereOrdnerLoeschen(Lauf.DownloadOrdner);
+      Lauf.CancelS = true;
+    }();
+  } catch (const std::exception& e) {
+    Lauf.Log.Add(FormatFuerSprache("Fehler beim Verarbeiten der Daten/Jobs: %s: %s", "Error processing files/jobs: %s: %s",
+                                   {FehlerKlasse(e), Trim(e.what())}),
+                 litError);
+    Lauf.Status = sError;
+    Fenster.Meldung(TextFuerSprache("Die Aktualisierung konnte nicht abgeschlossen werden.",
+                                    "The update could not be completed.") +
+                        "\r\n" + Trim(e.what()),
+                    TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+    Lauf.CancelS = true;
+  }
+  // Always at the end.
+  jobs.reset();
+  if (!Installieren.StartUpdater2S && !Lauf.DownloadOrdner.empty()) {
+    const fs::path ordner = PfadVon(Lauf.DownloadOrdner).parent_path();
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(ordner, ec))) {
+      fs::remove(ordner, ec);
+      if (ec)
+        Lauf.Log.Add(FormatFuerSprache("Ordner \"%s\" konnte nicht gelöscht werden. Windows-Fehler %d: %s",
+                                       "Could not delete folder \"%s\". Windows error %d: %s",
+                                       {Lauf.DownloadOrdner, static_cast<long long>(ec.value()),
+                                        OSFehlerBeschreibung(ec.value())}),
+                     litWarning);
+    }
+  }
+  if (Lauf.Status == sYesUpdated) System.SoftwareRegistrieren(Lauf);
+}
+
+bool TUpdaterAblauf::SchliessenAnfrage() {
+  if (FBeendet) return true;
+  if (FDateienAendern) {
+    Fenster.StatusWiederholen();
+    return false;
+  }
+  // The running or the next phase sees the request and ends the run; the window closes then.
+  Lauf.CancelS = true;
+  return false;
+}
+
+void TUpdaterAblauf::FokusUebergeben(bool warten) {
+  IHauptprogramm& hp = Hauptprogramm();
+  const std::string programm = Lauf.KonfigZeile(3);
+  int vergangen = 0;
+  if (warten)
+    for (; vergangen < 500; vergangen += 25) Lauf.Warten(25);
+  const int beginn = vergangen;
+  bool gefunden = false;
+  for (;;) {
+    gefunden = hp.FensterFinden() && hp.FensterGehoertHauptprogramm();
+    if (gefunden || !warten || vergangen - beginn >= 1500) break;
+    Lauf.Warten(50);
+    vergangen += 50;
+  }
+  if (!gefunden) {
+    Lauf.Log.Add(FormatFuerSprache("Keine Fokusübergabe an \"%s\": kein geprüftes sichtbares, bedienbares "
+                                   "Programmfenster vorhanden.",
+                                   "No focus transfer to \"%s\": no verified visible, enabled program window is "
+                                   "available.",
+                                   {programm}),
+                 litInfo);
+    return;
+  }
+  int code = 0;
+  if (!hp.VordergrundErlauben(code))
+    Lauf.Log.Add(FormatFuerSprache("Windows hat die zusätzliche Vordergrundfreigabe für \"%s\" abgelehnt (Fehler %d). "
+                                   "Die Aktivierung wird trotzdem versucht; die Aktualisierung ist davon nicht "
+                                   "betroffen.",
+                                   "Windows denied the additional foreground permission for \"%s\" (error %d). "
+                                   "Activation will still be attempted; the update is unaffected.",
+                                   {programm, static_cast<long long>(code)}),
+                 litInfo);
+  if (!hp.Senden(THauptprogrammAnfrage::Fokus, code)) {
+    Lauf.Log.Add(FormatFuerSprache("Die Fokusnachricht an \"%s\" konnte nicht gesendet werden. Windows-Fehler %d.",
+                                   "Could not send the focus request to \"%s\". Windows error %d.",
+                                   {programm, static_cast<long long>(code)}),
+                 litInfo);
+    return;
+  }
+  // The main program must keep the foreground for more than 199 ms.
+  int imVordergrund = 0;
+  for (int ms = 0; ms < 2000; ms += 25) {
+    Lauf.Warten(25);
+    if (!hp.FensterGehoertHauptprogramm()) return;
+    imVordergrund = hp.ImVordergrund() ? imVordergrund + 25 : 0;
+    if (imVordergrund > 199) return;
+  }
+  Lauf.Log.Add(FormatFuerSprache("Das sichtbare Programmfenster von \"%s\" ist nach der Fokusübergabe noch nicht im "
+                                 "Vordergrund.",
+                                 "The visible program window of \"%s\" is still not in the foreground after the focus "
+                                 "transfer.",
+                                 {programm}),
+               litInfo);
+}
+
+void TUpdaterAblauf::Abschliessen() {
+  if (FIsClosing) return;
+  FIsClosing = true;
+  Installieren.UninstListe(false);
+  if (Lauf.FensterTitel.empty()) return;
+  if (Installieren.StartUpdater2S && !Lauf.CancelS) {
+    // The second copy finishes the update with the same configuration; the file and the download
+    // folder stay for it.
+    const std::string programm = Lauf.InstallOrdner + ZweiterUpdaterName();
+    Lauf.Log.Add(FormatFuerSprache("Starte \"%s\"", "Starting \"%s\"", {programm}), litInfo);
+    Lauf.Log.SaveFile();
+    std::vector<std::string> parameter{Trim(Lauf.Parameter.empty() ? std::string() : Lauf.Parameter[0])};
+    if (Fenster.InTray()) parameter.push_back("/M");
+    if (System.InstanzFreigeben) System.InstanzFreigeben();
+    if (PfadArtLesen(programm) == TPfadArt::Datei && System.ZweiteKopieStarten(programm, parameter, Lauf.InstallOrdner))
+      return;
+    Lauf.Log.Add(FormatFuerSprache("\"%s\" konnte nicht gestartet werden", "Could not start \"%s\"", {programm}),
+                 litError);
+    Lauf.Status = sError;
+  }
+  Fenster.InTrayMinimieren(false);
+  const std::string meldung = Schlussmeldung(Lauf.Status, Lauf.KonfigZeile(4), UpdaterHomepage());
+  const std::string programm = Lauf.KonfigZeile(3);
+  if (Hauptprogramm().FensterFinden()) {
+    Lauf.Log.Add(StatusKurztext(Lauf.Status), StatusLogArt(Lauf.Status));
+    Fenster.Meldung(meldung, TMeldungArt::Information, TMeldungKnoepfe::Ok);
+    FokusUebergeben(false);
+    Fenster.Verbergen();
+  } else {
+    const TModalErgebnis antwort =
+        Fenster.Meldung(meldung + "\r\n" + TextFuerSprache("Soll das Programm gestartet werden?",
+                                                           "Would you like to start the program?"),
+                        TMeldungArt::Frage, TMeldungKnoepfe::JaNein);
+    if (antwort == TModalErgebnis::Ja) {
+      Lauf.Log.Add(FormatFuerSprache("Starte \"%s\"", "Starting \"%s\"", {programm}), litInfo);
+      Lauf.Log.Add(StatusKurztext(Lauf.Status), StatusLogArt(Lauf.Status));
+      Lauf.Log.SaveFile();
+      std::string fehler;
+      if (System.AlsBenutzerStarten(programm, Lauf.KonfigZeile(8), Lauf.InstallOrdner, fehler)) {
+        FokusUebergeben(true);
+        Fenster.Verbergen();
+      } else {
+        Fenster.InTrayMinimieren(false);
+        Lauf.Log.Add(FormatFuerSprache("\"%s\" konnte nicht mit normalen Benutzerrechten gestartet werden: %s",
+                                       "Could not start \"%s\" with standard user privileges: %s", {programm, fehler}),
+                     litError);
+        Lauf.Log.SaveFile();
+        Fenster.Meldung(TextFuerSprache("Das Hauptprogramm konnte nicht mit normalen Benutzerrechten gestartet "
+                                        "werden.\r\nBitte starte es selbst über das Startmenü oder seine Verknüpfung.",
+                                        "The main program could not be started with standard user privileges.\r\n"
+                                        "Please start it manually from the Start menu or its shortcut."),
+                        TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+      }
+    } else {
+      Lauf.Log.Add(StatusKurztext(Lauf.Status), StatusLogArt(Lauf.Status));
+    }
+  }
+  for (const std::string& datei : {Lauf.CfgFilename, Lauf.VergleichFilename}) {
+    if (datei.empty()) continue;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(PfadVon(datei), ec))) Lauf.Loeschen(datei, 251, 25);
+  }
+}
