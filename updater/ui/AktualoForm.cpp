@@ -1,6 +1,8 @@
 #include "updater/ui/AktualoForm.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/button.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
@@ -215,11 +217,11 @@ void TForm1::FortschrittSetzen(TFortschrittPhase phase, bool fertig, int64_t wer
 
 TModalErgebnis TForm1::Meldung(const std::string& text, TMeldungArt art, TMeldungKnoepfe knoepfe) {
   InTrayMinimieren(false);
-  unsigned satz = mkOk;
-  if (knoepfe == TMeldungKnoepfe::JaNein) satz = mkJa | mkNein;
-  else if (knoepfe == TMeldungKnoepfe::JaNeinAbbrechen) satz = mkJa | mkNein | mkAbbrechen;
-  return static_cast<TModalErgebnis>(
-      UpdaterMeldung(text, static_cast<int>(art), satz, FAktBackColor, FAktFont, this, 0));
+  TUpdaterMeldungen meldungen;
+  meldungen.Schrift = FAktFont;
+  meldungen.Hintergrund = FAktBackColor;
+  meldungen.Besitzer = this;
+  return meldungen.Meldung(text, art, knoepfe, 0);
 }
 
 void TForm1::NachrichtenVerarbeiten() {
