@@ -89,7 +89,8 @@ TForm1::TForm1(TForm1Optionen o)
       FErsteAnzeige = false;
       FensterEinrichten();
     }
-    StaticText1->SetFocus();
+    // Every show focuses the status line, unless a focus request brings back an earlier focus.
+    (FWiederFokus ? FWiederFokus : static_cast<wxWindow*>(StaticText1))->SetFocus();
   });
   StaticText1->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
     FLetzterFokus = StaticText1;
@@ -270,9 +271,15 @@ void TForm1::FokusAnfrage() {
     InTrayMinimieren(false);
     return;
   }
+  FWiederFokus = FLetzterFokus;
   if (!IsShown()) Show();
   if (IsIconized()) Iconize(false);
   FokusWiederherstellen();
+  // The window manager may hand out the focus once more after the show.
+  CallAfter([this] {
+    FokusWiederherstellen();
+    FWiederFokus = nullptr;
+  });
 }
 
 void TForm1::FokusWiederherstellen() {
@@ -285,8 +292,8 @@ void TForm1::FokusWiederherstellen() {
     }
   }
   Raise();
-  wxWindow* ziel = FLetzterFokus && FLetzterFokus->IsShownOnScreen() && FLetzterFokus->IsEnabled() ? FLetzterFokus
-                                                                                                     : StaticText1;
+  wxWindow* vorher = FWiederFokus ? FWiederFokus : FLetzterFokus;
+  wxWindow* ziel = vorher && vorher->IsShownOnScreen() && vorher->IsEnabled() ? vorher : StaticText1;
   ziel->SetFocus();
 }
 

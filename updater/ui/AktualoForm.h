@@ -101,6 +101,7 @@ class TForm1 : public TBasisRahmen, public IAblaufFenster {
   bool FInTray = false;
   bool FErsteAnzeige = true;
   wxWindow* FLetzterFokus = nullptr;
+  wxWindow* FWiederFokus = nullptr;
 };
 
 }  // namespace aktualo
