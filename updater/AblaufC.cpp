@@ -2,18 +2,16 @@
 
 #include <filesystem>
 
+#include "foundation/NamenVergleich.h"
 #include "foundation/Plattform.h"
 #include "foundation/Utf8.h"
 #include "updater/AlsBenutzerC.h"
 #include "updater/HauptprogrammC.h"
-#include "updater/SoftwareRegistrierenC.h"
 #include "updater/SystemAbfragenC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
-#include "updater/UpdaterJobsC.h"
 #include "updater/UpdaterMeldungC.h"
 #include "updater/UpdaterSpracheC.h"
-#include "updater/VerknuepfungenC.h"
 
 namespace fs = std::filesystem;
 
@@ -22,26 +20,12 @@ TAblaufSystem StandardAblaufSystem() {
   s.IstAdmin = [] { return IstAdmin(); };
   s.BenutzerName = [] { return BenutzerName(); };
   s.InternetVerbunden = [] { return InternetVerbunden(); };
-  s.VerknuepfungenAktualisieren = [](TUpdaterLauf& lauf) { VerknuepfungenAktualisieren(lauf); };
-  s.SoftwareRegistrieren = [](TUpdaterLauf& lauf) {
-    const auto registrierung = RegistrierungZugang();
-    if (registrierung) SoftwareRegistrieren(lauf, registrierung.get(), SoftwareDatenErmitteln(lauf));
-  };
   s.AlsBenutzerStarten = [](const std::string& programm, const std::string& parameter, const std::string& ordner,
                             std::string& fehler) { return AlsBenutzerStarten(programm, parameter, ordner, fehler); };
   s.ZweiteKopieStarten = [](const std::string& programm, const std::vector<std::string>& parameter,
                             const std::string& ordner) { return ProgrammStarten(programm, parameter, ordner); };
   s.InstanzFreigeben = [] {};
   return s;
-}
-
-std::string StatusKurztext(TStatus status) {
-  switch (status) {
-    case sYesUpdated: return TextFuerSprache("Aktualisierung erfolgreich abgeschlossen", "Update completed successfully");
-    case sIsUpdated: return TextFuerSprache("Bereits aktuell", "Already up to date");
-    case sError: return TextFuerSprache("Fehler bei Aktualisierung", "Update failed");
-    default: return TextFuerSprache("Aktualisierung nicht abgeschlossen", "Update not completed");
-  }
 }
 
 std::string Schlussmeldung(TStatus status, const std::string& programmname, const std::string& homepage) {
@@ -111,9 +95,12 @@ std::vector<std::string> ParameterZerlegen(const std::string& zeile) {
 TUpdaterAblauf::TUpdaterAblauf(TUpdaterLauf& lauf, IAblaufFenster& fenster, THttpsEinstellungen https,
                                TAblaufSystem system)
     : Lauf(lauf), Fenster(fenster), System(std::move(system)), Download(lauf, fenster, std::move(https)), Installieren(lauf) {
-  Installieren.Fortschritt = [this](int phase, int64_t erledigt, int64_t gesamt) {
-    Fenster.FortschrittSetzen(phase == 0 ? fpPruefen : fpKopieren, gesamt > 0 && erledigt >= gesamt, erledigt, gesamt);
-  };
+  if (System.VerknuepfungenAktualisieren)
+    Installieren.VerknuepfungenErneuern = [this] { System.VerknuepfungenAktualisieren(Lauf); };
+  if (System.SoftwareRegistrieren) Installieren.SoftwareEintragErneuern = [this] { System.SoftwareRegistrieren(Lauf); };
+  Installieren.DateienAendern = [this](bool an) { DateienAendernSetzen(an); };
+  // The second copy replaces the first updater's file and the controller library like any other file.
+  if (NamenGleich(Lauf.UpdaterDateiname(), ZweiterUpdaterName())) Installieren.NvdaName.clear();
 }
 
 IHauptprogramm& TUpdaterAblauf::Hauptprogramm() {
@@ -239,131 +226,15 @@ TAblaufWeiter TUpdaterAblauf::Phase2() {
 
 TAblaufWeiter TUpdaterAblauf::Phase3() {
   FPhase = 3;
+  Download.DownloadFiles.clear();
   try {
-    Phase3Schritte();
+    InstallationAusfuehren(Lauf, Installieren, Fenster);
   } catch (const std::exception& e) {
     Fehler(e);
   }
   DateienAendernSetzen(false);
+  // The last phase always ends the run.
   return Ende(TAblaufWeiter::Schliessen);
-}
-
-void TUpdaterAblauf::Phase3Schritte() {
-  Download.DownloadFiles.clear();
-  Fenster.StatusSetzen(TextFuerSprache("Entpacke Archiv...", "Extracting archive..."));
-  std::unique_ptr<TUpdaterJobs> jobs;
-  std::vector<std::string> loeschFiles;
-  const auto pruefenText = [] { return TextFuerSprache("Prüfe Update-Aufträge...", "Checking update jobs..."); };
-  try {
-    jobs = std::make_unique<TUpdaterJobs>(Lauf.InstallOrdner);
-    jobs->JobDateiname = Lauf.JobDateiname();
-    [&] {
-      if (Trim(Lauf.KonfigZeile(21)) == "-1") {
-        Lauf.Status = sError;
-        Lauf.CancelS = true;
-        return;
-      }
-      if (!Lauf.ServerFilesVollstaendig)
-        throw EUpdater(TextFuerSprache("Vollständiger Serverbestand fehlt.", "Complete server inventory is missing."));
-      if (!Lauf.ArchiveEntpacken()) {
-        Lauf.Status = sError;
-        Fenster.Meldung(TextFuerSprache("Beim Entpacken der Daten ist ein Fehler aufgetreten!",
-                                        "An error occurred while extracting the files!"),
-                        TMeldungArt::Information, TMeldungKnoepfe::Ok);
-        Lauf.CancelS = true;
-        return;
-      }
-      if (!Lauf.CancelS) {
-        Fenster.StatusSetzen(pruefenText());
-        if (Lauf.JobErwartet) {
-          if (PfadArtLesen(Lauf.JobsFilename) != TPfadArt::Datei)
-            throw EUpdater(FormatFuerSprache("Erwartete Job-Datei fehlt: \"%s\"", "Expected job file is missing: \"%s\"",
-                                             {Lauf.JobsFilename}));
-          jobs->Laden(Lauf.JobsFilename, Lauf.ServerFiles);
-        }
-        jobs->Loeschliste(Lauf.ServerFiles, loeschFiles);
-        Installieren.OrdnerDateienErmitteln();
-      }
-      if (Lauf.CancelS) return;
-      if (!Installieren.OrdnerFiles.empty() || !loeschFiles.empty()) {
-        // Nothing to install or delete: the main program is not closed.
-        if (!HauptprogrammSchliessen(Lauf)) {
-          Lauf.CancelS = true;
-          return;
-        }
-        // From here until the uninstall entry is written, installed files change: no cancel.
-        DateienAendernSetzen(true);
-        if (!Installieren.OrdnerFiles.empty()) {
-          Fenster.StatusSetzen(TextFuerSprache("Aktualisiere Verknüpfungen...", "Updating shortcuts..."));
-          System.VerknuepfungenAktualisieren(Lauf);
-        }
-        if (Lauf.CancelS || !Lauf.HauptprogrammBeendet()) {
-          Lauf.CancelS = true;
-          return;
-        }
-        Installieren.OrdnerDateienErmitteln();
-        Fenster.StatusSetzen(TextFuerSprache("Neue Daten werden geprüft...", "Checking new files..."));
-        if (Lauf.CancelS || !Installieren.NeueDatenPruefen()) {
-          Lauf.CancelS = true;
-          return;
-        }
-        Installieren.OrdnerDateienErmitteln();
-        if (!Installieren.OrdnerFiles.empty() || !loeschFiles.empty()) {
-          if (!Installieren.OrdnerFiles.empty())
-            Fenster.StatusSetzen(TextFuerSprache("Neue Daten werden kopiert...", "Copying new files..."));
-          // The copy takes the job file's deletions along, all or nothing.
-          if (!Installieren.NeueDatenKopieren(loeschFiles)) {
-            if (!Installieren.StartUpdater2S) Lauf.CancelS = true;
-            return;
-          }
-        }
-        if (!Lauf.CancelS) {
-          loeschFiles.clear();
-          Lauf.JobsAusfuehren(*jobs, loeschFiles);
-        }
-      }
-      if (Lauf.CancelS) return;
-      Fenster.StatusSetzen(pruefenText());
-      loeschFiles.clear();
-      jobs->Loeschliste(Lauf.ServerFiles, loeschFiles);
-      if (!loeschFiles.empty())
-        throw EUpdater(TextFuerSprache("Job-Bereinigung ist noch nicht abgeschlossen.", "Job cleanup is not complete."));
-      Lauf.Status = Trim(Lauf.KonfigZeile(21)) == "1" ? sYesUpdated : sIsUpdated;
-      Fenster.StatusSetzen(StatusKurztext(Lauf.Status));
-      if (PfadArtLesen(Lauf.JobsFilename) != TPfadArt::Fehlt && !Lauf.Loeschen(Lauf.JobsFilename, 251, 25))
-        Lauf.Log.Add(FormatFuerSprache("Temporäre Job-Datei \"%s\" konnte nicht gelöscht werden",
-                                       "Could not delete temporary job file \"%s\"", {Lauf.JobsFilename}),
-                     litWarning);
-      Lauf.LeereOrdnerLoeschen(Lauf.DownloadOrdner);
-      Lauf.CancelS = true;
-    }();
-  } catch (const std::exception& e) {
-    Lauf.Log.Add(FormatFuerSprache("Fehler beim Verarbeiten der Daten/Jobs: %s: %s", "Error processing files/jobs: %s: %s",
-                                   {FehlerKlasse(e), Trim(e.what())}),
-                 litError);
-    Lauf.Status = sError;
-    Fenster.Meldung(TextFuerSprache("Die Aktualisierung konnte nicht abgeschlossen werden.",
-                                    "The update could not be completed.") +
-                        "\r\n" + Trim(e.what()),
-                    TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
-    Lauf.CancelS = true;
-  }
-  // Always at the end.
-  jobs.reset();
-  if (!Installieren.StartUpdater2S && !Lauf.DownloadOrdner.empty()) {
-    const fs::path ordner = PfadVon(Lauf.DownloadOrdner).parent_path();
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(ordner, ec))) {
-      fs::remove(ordner, ec);
-      if (ec)
-        Lauf.Log.Add(FormatFuerSprache("Ordner \"%s\" konnte nicht gelöscht werden. Windows-Fehler %d: %s",
-                                       "Could not delete folder \"%s\". Windows error %d: %s",
-                                       {Lauf.DownloadOrdner, static_cast<long long>(ec.value()),
-                                        OSFehlerBeschreibung(ec.value())}),
-                     litWarning);
-    }
-  }
-  if (Lauf.Status == sYesUpdated) System.SoftwareRegistrieren(Lauf);
 }
 
 bool TUpdaterAblauf::SchliessenAnfrage() {

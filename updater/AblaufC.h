@@ -36,6 +36,7 @@ struct TAblaufSystem {
   std::function<bool()> IstAdmin;
   std::function<std::string()> BenutzerName;
   std::function<bool()> InternetVerbunden;
+  // Replace the installation's own shortcut and uninstall-entry steps when set.
   std::function<void(TUpdaterLauf&)> VerknuepfungenAktualisieren;
   std::function<void(TUpdaterLauf&)> SoftwareRegistrieren;
   // Starts the main program with the user's normal rights (AlsBenutzerStarten).
@@ -54,8 +55,6 @@ TAblaufSystem StandardAblaufSystem();
 // What the window does after a phase.
 enum class TAblaufWeiter { Phase2, Phase3, Schliessen };
 
-// The short outcome text ("Bereits aktuell", ...).
-std::string StatusKurztext(TStatus status);
 // The final message of the outcome for the program name (configuration line 4).
 std::string Schlussmeldung(TStatus status, const std::string& programmname, const std::string& homepage);
 // The log kind of the outcome: not completed a warning, failed an error, else info.
@@ -98,7 +97,6 @@ class TUpdaterAblauf {
   TInstallieren Installieren;
 
  private:
-  void Phase3Schritte();
   TAblaufWeiter Ende(TAblaufWeiter weiter);
   void Fehler(const std::exception& e);
   IHauptprogramm& Hauptprogramm();

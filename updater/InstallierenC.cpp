@@ -579,6 +579,7 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
           lauf.CancelS = true;
           return;
         }
+        if (installieren.DateienAendern) installieren.DateienAendern(true);
         if (!installieren.OrdnerFiles.empty()) {
           status("Aktualisiere Verknüpfungen...", "Updating shortcuts...");
           if (installieren.VerknuepfungenErneuern) installieren.VerknuepfungenErneuern();
@@ -642,5 +643,6 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
     }
   }
   installieren.Fortschritt = nullptr;
+  if (installieren.DateienAendern) installieren.DateienAendern(false);
   return lauf.CancelS || installieren.StartUpdater2S;
 }

@@ -56,6 +56,9 @@ class TInstallieren {
   // Whether phase 3 first moves the downloads into a work folder inside the installation folder
   // (an updater with raised rights never installs from a folder others can change).
   bool MitArbeitsordner = false;
+  // Told when installed files start to change (true, once the main program is closed) and when the
+  // installation phase is over (false); the window refuses to close in between.
+  std::function<void(bool)> DateienAendern;
   // Called before each step (n counts the steps of that kind from 1); throwing makes it fail.
   std::function<void(TInstallSchritt schritt, int n)> Schrittprobe;
 

@@ -314,7 +314,7 @@ TEST_F(AblaufTest, ANewFileClosesTheMainProgramInstallsAndRefusesEveryCloseWhile
   const std::vector<std::string> erwartet = {"Entpacke Archiv...", "Prüfe Update-Aufträge...",
                                              "Beende Hauptprogramm...", "Aktualisiere Verknüpfungen...",
                                              "Neue Daten werden geprüft...", "Neue Daten werden kopiert...",
-                                             "Bereinige Dateien...", "Prüfe Update-Aufträge...",
+                                             "Prüfe Update-Aufträge...",
                                              "Aktualisierung erfolgreich abgeschlossen"};
   EXPECT_EQ(Fenster.Verlauf, erwartet);
   EXPECT_FALSE(fs::exists(U.Temp + "Ordvane"));
