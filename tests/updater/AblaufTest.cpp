@@ -497,6 +497,8 @@ TEST(AlsBenutzerStarten, TheRootsCallerIsOnlyAPlainPositiveNumber) {
   EXPECT_EQ(AufrufenderBenutzer("99999999999", ""), -1);
 }
 
+// Starting as the desktop's user on Linux (fork, set-user and a shell script as the program).
+#ifndef _WIN32
 namespace {
 // Restores an environment variable at the end of the test.
 struct TUmgebungsWert {
@@ -555,3 +557,4 @@ TEST(AlsBenutzerStarten, StartsWithTheRestartParametersAsAListAndNeverWithRootsR
   EXPECT_EQ(WartenAufDatei(aus), erwartetUid + "\nmit Blank\n$(touch\nx)\n;b\nende\n");
   EXPECT_FALSE(fs::exists(tmp.Pfad() / "inst/x"));
 }
+#endif
