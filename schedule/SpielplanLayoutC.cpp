@@ -49,8 +49,9 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
   const int cb1 = std::max(cw, m.Cb1Breite);
   l.Cb1 = R(innen + std::max((gap - cb1) / 2, 0), l.Modus.Oben + m.CheckHoehe / 2, cb1, m.CheckHoehe);
   const int cbOben = l.Modus.Unten() - m.CheckHoehe * 3 / 2 - m.CheckHoehe;
-  l.Cb2 = R(innen, cbOben, cw, m.CheckHoehe);
-  l.Cb3 = R(l.Cb2.Rechts() + 10, cbOben, cw, m.CheckHoehe);
+  // A check box never gets less than its own width (the toolkit cannot draw it smaller).
+  l.Cb2 = R(innen, cbOben, std::max(cw, m.Cb2Breite), m.CheckHoehe);
+  l.Cb3 = R(l.Cb2.Rechts() + 10, cbOben, std::max(cw, m.Cb3Breite), m.CheckHoehe);
   const int frei = gap - m.DurchgaengeLabel - 5 - m.ZahlBreite;
   Paar(innen + std::max(frei / 2, 0), l.Modus.Oben + (l.Modus.Hoehe - m.EditHoehe) / 2, m.DurchgaengeLabel,
        m.ZahlBreite, m.EditHoehe, l.DurchgaengeLabel, l.Durchgaenge);
@@ -67,10 +68,10 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
 
   const int punkte = m.PunkteLabel + 5 + m.PunkteBreite;
   Paar((C - punkte) / 2, l.Start.Unten() + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel, l.Punkte);
-  const int fb = std::min(C - 20, m.FinalspieleBreite);
-  l.Finalspiele = R((C - fb) / 2, l.Punkte.Unten() + 10, fb, m.CheckHoehe);
-  const int gb = std::min(C - 20, m.GastBreite);
-  l.Gast = R((C - gb) / 2, l.Finalspiele.Unten() + 10, gb, m.CheckHoehe);
+  // Centred; wider than the page, it starts at the left margin and the page cuts it off.
+  const auto zentriert = [C](int breite) { return std::max((C - breite) / 2, 10); };
+  l.Finalspiele = R(zentriert(m.FinalspieleBreite), l.Punkte.Unten() + 10, m.FinalspieleBreite, m.CheckHoehe);
+  l.Gast = R(zentriert(m.GastBreite), l.Finalspiele.Unten() + 10, m.GastBreite, m.CheckHoehe);
 
   const int hallenLinks = (C - 2 * m.HallenKnopf) / 3;
   l.Hallen = R(hallenLinks, l.Gast.Unten() + 20, m.HallenKnopf, m.KnopfHoehe);

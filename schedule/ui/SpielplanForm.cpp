@@ -39,6 +39,16 @@ void Setzen(wxWindow* w, const TRechteck& r) { w->SetSize(r.Links, r.Oben, r.Bre
 
 const int kSpaltenAnteile[8] = {6, 9, 22, 22, 11, 6, 12, 12};
 
+// The layout functions place every control before it is seen. Created at this provisional size,
+// a new control does not ask the toolkit for its natural size (most of the window's start time);
+// MindestgroessenFreigeben then gives the minimum back to the toolkit.
+const wxSize kVorlaeufig(1, 1);
+
+void MindestgroessenFreigeben(wxWindow* eltern) {
+  for (wxWindow* w : eltern->GetChildren())
+    if (w->GetMinSize() == kVorlaeufig) w->SetMinSize(wxDefaultSize);
+}
+
 }  // namespace
 
 const std::vector<TSpielplanTaste>& SpielplanTasten() {
@@ -85,11 +95,13 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
   FTorschuetzen = TorschuetzenSeiteErstellen(FSeiten[3], Zustand);
   for (int i = 0; i < 4; ++i) PageControl1->AddPage(FSeiten[i], wxString::Format("%d", i + 1));
 
-  Button1 = new wxButton(this, wxID_APPLY, "&Übernehmen");
-  ButtonSpeichern = new wxButton(this, wxID_SAVE, "&Speichern");
-  Button2 = new wxButton(this, wxID_OK, "O&K");
-  Button3 = new wxButton(this, wxID_CLOSE, "S&chließen");
+  Button1 = new wxButton(this, wxID_APPLY, "&Übernehmen", wxDefaultPosition, kVorlaeufig);
+  ButtonSpeichern = new wxButton(this, wxID_SAVE, "&Speichern", wxDefaultPosition, kVorlaeufig);
+  Button2 = new wxButton(this, wxID_OK, "O&K", wxDefaultPosition, kVorlaeufig);
+  Button3 = new wxButton(this, wxID_CLOSE, "S&chließen", wxDefaultPosition, kVorlaeufig);
   Button2->SetDefault();
+  MindestgroessenFreigeben(this);
+  for (wxPanel* seite : FSeiten) MindestgroessenFreigeben(seite);
   // Escape closes through the Close button (and its question), never through OK.
   SetEscapeId(wxID_CLOSE);
   ButtonSpeichern->Disable();
@@ -141,35 +153,35 @@ TSpielplanForm::~TSpielplanForm() {
 }
 
 void TSpielplanForm::EinstellungenSeiteBauen(wxPanel* p) {
-  T1RadioGroup1 = new wxRadioBox(p, wxID_ANY, "Einstellungen", wxDefaultPosition, wxDefaultSize,
+  T1RadioGroup1 = new wxRadioBox(p, wxID_ANY, "Einstellungen", wxDefaultPosition, kVorlaeufig,
                                  Zeilen("&Herren\r\n&Damen"), 1);
-  T1RadioGroup2 = new wxRadioBox(p, wxID_ANY, "Spielmodus", wxDefaultPosition, wxDefaultSize,
+  T1RadioGroup2 = new wxRadioBox(p, wxID_ANY, "Spielmodus", wxDefaultPosition, kVorlaeufig,
                                  Zeilen("Einfache &Punkterunde\r\nD&oppelrunde (Hin- und Rückrunde)\r\nMe&isterschaft"), 1);
-  FLabels[0] = new wxStaticText(p, wxID_ANY, "Durchg&änge:");
+  FLabels[0] = new wxStaticText(p, wxID_ANY, "Durchg&änge:", wxDefaultPosition, kVorlaeufig);
   T1LabeledEdit2 = new wxSpinCtrl(p, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 9, 1);
-  T1CheckBox1 = new wxCheckBox(p, wxID_ANY, "&Gruppenspiele");
-  T1CheckBox2 = new wxCheckBox(p, wxID_ANY, "Zwischen&runde");
-  T1CheckBox3 = new wxCheckBox(p, wxID_ANY, "Platzierungsspiele nach &Vorrunde");
-  T1RadioGroup3 = new wxRadioBox(p, wxID_ANY, "Finale", wxDefaultPosition, wxDefaultSize,
+  T1CheckBox1 = new wxCheckBox(p, wxID_ANY, "&Gruppenspiele", wxDefaultPosition, kVorlaeufig);
+  T1CheckBox2 = new wxCheckBox(p, wxID_ANY, "Zwischen&runde", wxDefaultPosition, kVorlaeufig);
+  T1CheckBox3 = new wxCheckBox(p, wxID_ANY, "Platzierungsspiele nach &Vorrunde", wxDefaultPosition, kVorlaeufig);
+  T1RadioGroup3 = new wxRadioBox(p, wxID_ANY, "Finale", wxDefaultPosition, kVorlaeufig,
                                  Zeilen("Hal&bfinale+Finale\r\n&Finale\r\nKei&n"), 1);
-  FLabels[1] = new wxStaticText(p, wxID_ANY, "Turnier&tage:");
+  FLabels[1] = new wxStaticText(p, wxID_ANY, "Turnier&tage:", wxDefaultPosition, kVorlaeufig);
   T1LabeledEditTurniertage = new wxSpinCtrl(p, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 9, 1);
-  FLabels[2] = new wxStaticText(p, wxID_ANY, "Start&zeit:");
+  FLabels[2] = new wxStaticText(p, wxID_ANY, "Start&zeit:", wxDefaultPosition, kVorlaeufig);
   T1TimePicker1 = new TTimePicker(p);
-  FLabels[3] = new wxStaticText(p, wxID_ANY, "Tages&ende:");
+  FLabels[3] = new wxStaticText(p, wxID_ANY, "Tages&ende:", wxDefaultPosition, kVorlaeufig);
   T1TimePickerEnde = new TTimePicker(p);
-  FLabels[4] = new wxStaticText(p, wxID_ANY, "Spield&auer:");
+  FLabels[4] = new wxStaticText(p, wxID_ANY, "Spield&auer:", wxDefaultPosition, kVorlaeufig);
   T1LabeledEdit1 = new wxSpinCtrl(p, wxID_ANY, "20", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 30, 20);
-  FLabels[5] = new wxStaticText(p, wxID_ANY, "Punkte &je Sieg:");
-  T1ComboBoxPunkteSieg = new wxChoice(p, wxID_ANY, wxDefaultPosition, wxDefaultSize, Zeilen("2 Punkte\r\n3 Punkte"));
-  T1CheckBoxFinalspiele = new wxCheckBox(p, wxID_ANY, "Finalspiele von Herren und Damen m&öglichst zusammenhalten");
-  T1CheckBoxGastFolgerunden = new wxCheckBox(p, wxID_ANY, "Gastmannschaften dürfen &weiterkommen");
-  T1Button2 = new wxButton(p, wxID_ANY, "Ha&llen");
-  T1Button3 = new wxButton(p, wxID_ANY, "&Mannschaften");
-  T1Button1 = new wxButton(p, wxID_ANY, "Spielplan erstellen");
-  T1ButtonZuruecksetzen = new wxButton(p, wxID_ANY, "Spielplandaten leeren");
-  T1ButtonLoeschen = new wxButton(p, wxID_ANY, "Spielplan löschen");
-  T1ButtonStatus = new wxButton(p, wxID_ANY, "Stat&us");
+  FLabels[5] = new wxStaticText(p, wxID_ANY, "Punkte &je Sieg:", wxDefaultPosition, kVorlaeufig);
+  T1ComboBoxPunkteSieg = new wxChoice(p, wxID_ANY, wxDefaultPosition, kVorlaeufig, Zeilen("2 Punkte\r\n3 Punkte"));
+  T1CheckBoxFinalspiele = new wxCheckBox(p, wxID_ANY, "Finalspiele von Herren und Damen m&öglichst zusammenhalten", wxDefaultPosition, kVorlaeufig);
+  T1CheckBoxGastFolgerunden = new wxCheckBox(p, wxID_ANY, "Gastmannschaften dürfen &weiterkommen", wxDefaultPosition, kVorlaeufig);
+  T1Button2 = new wxButton(p, wxID_ANY, "Ha&llen", wxDefaultPosition, kVorlaeufig);
+  T1Button3 = new wxButton(p, wxID_ANY, "&Mannschaften", wxDefaultPosition, kVorlaeufig);
+  T1Button1 = new wxButton(p, wxID_ANY, "Spielplan erstellen", wxDefaultPosition, kVorlaeufig);
+  T1ButtonZuruecksetzen = new wxButton(p, wxID_ANY, "Spielplandaten leeren", wxDefaultPosition, kVorlaeufig);
+  T1ButtonLoeschen = new wxButton(p, wxID_ANY, "Spielplan löschen", wxDefaultPosition, kVorlaeufig);
+  T1ButtonStatus = new wxButton(p, wxID_ANY, "Stat&us", wxDefaultPosition, kVorlaeufig);
   T1TimePicker1->ZeitSetzen(8.0 / 24.0);
   T1TimePickerEnde->ZeitSetzen(18.0 / 24.0);
   T1ComboBoxPunkteSieg->SetSelection(0);
@@ -216,29 +228,29 @@ void TSpielplanForm::EinstellungenSeiteBauen(wxPanel* p) {
 
 void TSpielplanForm::SpielplanSeiteBauen(wxPanel* p) {
   for (int i = 0; i < 4; ++i) {
-    T2CheckBox[i] = new wxCheckBox(p, wxID_ANY, wxString::Format("Halle &%d", i + 1));
+    T2CheckBox[i] = new wxCheckBox(p, wxID_ANY, wxString::Format("Halle &%d", i + 1), wxDefaultPosition, kVorlaeufig);
     T2CheckBox[i]->SetValue(true);
     T2CheckBox[i]->Bind(wxEVT_CHECKBOX, Abgesichert([this](wxCommandEvent&) {
       HallenlistenZeigen();
       SpielplanTabAnordnen();
     }));
   }
-  T2LabelSpieltag = new wxStaticText(p, wxID_ANY, "Spieltag:");
-  T2ComboBoxSpieltag = new wxChoice(p, wxID_ANY);
+  T2LabelSpieltag = new wxStaticText(p, wxID_ANY, "Spieltag:", wxDefaultPosition, kVorlaeufig);
+  T2ComboBoxSpieltag = new wxChoice(p, wxID_ANY, wxDefaultPosition, kVorlaeufig);
   T2ComboBoxSpieltag->Bind(wxEVT_CHOICE, Abgesichert([this](wxCommandEvent&) {
     if (!Zustand.EinstellungenLadenS) Zustand.AktiverSpieltagSetzen(T2ComboBoxSpieltag->GetSelection() + 1, false);
   }));
   for (int i = 0; i < 4; ++i) {
-    T2Label[i] = new wxStaticText(p, wxID_ANY, wxString::Format("Halle %d", i + 1));
+    T2Label[i] = new wxStaticText(p, wxID_ANY, wxString::Format("Halle %d", i + 1), wxDefaultPosition, kVorlaeufig);
     T2ListView[i] = new TReportListe(p);
     for (int s = 0; s < HallenSpaltenAnzahl; ++s)
       T2ListView[i]->SpalteHinzufuegen(W(HallenSpaltenTitel(s)), 60, s, TSpaltenAusrichtung::Mitte);
     ZugaenglichBeschriften(T2ListView[i], T2Label[i]);
   }
-  T2Button1 = new wxButton(p, wxID_ANY, "&Prüfen");
-  T2ButtonStatus = new wxButton(p, wxID_ANY, "Stat&us");
-  T2ButtonTorschuetzenProblem = new wxButton(p, wxID_ANY, "&Torschützenproblem (F9)");
-  T2ButtonTischprotokolle = new wxButton(p, wxID_ANY, "Spielprot&okolle");
+  T2Button1 = new wxButton(p, wxID_ANY, "&Prüfen", wxDefaultPosition, kVorlaeufig);
+  T2ButtonStatus = new wxButton(p, wxID_ANY, "Stat&us", wxDefaultPosition, kVorlaeufig);
+  T2ButtonTorschuetzenProblem = new wxButton(p, wxID_ANY, "&Torschützenproblem (F9)", wxDefaultPosition, kVorlaeufig);
+  T2ButtonTischprotokolle = new wxButton(p, wxID_ANY, "Spielprot&okolle", wxDefaultPosition, kVorlaeufig);
   T2ButtonStatus->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) {
     TextAnzeigen(StatusTitelText(TStatusSeite::Spielplan),
                  StatusSpielplanText(Zustand.AktiverSpieltag(), Spielplan, Zustand.Mannschaften(), Zustand.Hallen()),
@@ -420,11 +432,17 @@ void TSpielplanForm::AnHauptfensterAusrichten() {
   CentreOnScreen();
 }
 
-void TSpielplanForm::SchalterEinrichten() {
-  AnHauptfensterAusrichten();
+void TSpielplanForm::SchalterEinrichten() { AnHauptfensterAusrichten(); }
+
+// The controls are placed once, in their final font: measured before it, a control would be
+// given less room than it needs until the next resize.
+void TSpielplanForm::SchriftartZuweisen() {
+  TBasisDialog::SchriftartZuweisen();
   RahmenAnordnen();
   EinstellungenAnordnen();
   SpielplanTabAnordnen();
+  FRangliste->Anordnen(FSeiten[2]->GetClientSize().x, FSeiten[2]->GetClientSize().y);
+  FTorschuetzen->Anordnen(FSeiten[3]->GetClientSize().x, FSeiten[3]->GetClientSize().y);
 }
 
 void TSpielplanForm::RahmenAnordnen() {

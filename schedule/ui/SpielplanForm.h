@@ -154,6 +154,7 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void CaptionZuweisen() override;
   void FensterEinrichten() override;
   void SchalterEinrichten() override;
+  void SchriftartZuweisen() override;
 
  private:
   void EinstellungenSeiteBauen(wxPanel* p);

@@ -487,6 +487,12 @@ TEST(SpielplanLayout, ReihenBeiSchmalenFensternUndNieNegativ) {
   const TEinstellungenLayout winzig = EinstellungenAnordnen(m);
   for (const TRechteck* x : {&winzig.Kategorie, &winzig.Finalspiele, &winzig.Gast, &winzig.Erstellen, &winzig.Tage})
     EXPECT_TRUE(x->Breite >= 0 && x->Hoehe >= 0);
+  // ...and no check box narrower than its own width: the toolkit cannot draw it smaller.
+  EXPECT_EQ(winzig.Finalspiele.Breite, m.FinalspieleBreite);
+  EXPECT_EQ(winzig.Gast.Breite, m.GastBreite);
+  EXPECT_GE(winzig.Cb2.Breite, m.Cb2Breite);
+  EXPECT_GE(winzig.Cb3.Breite, m.Cb3Breite);
+  EXPECT_GE(winzig.Cb1.Breite, m.Cb1Breite);
   t.Breite = t.Hoehe = 5;
   t.HallenAnzahl = 4;
   t.ListeSichtbar = {true, true, true, true};
