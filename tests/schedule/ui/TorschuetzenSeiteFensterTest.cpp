@@ -244,9 +244,8 @@ TEST_F(TTorschuetzenTab, SpielplanMenuesGleichUndNochNichtVerfuegbar) {
     EXPECT_EQ(vorab, (std::vector<int>{0, 1, 2, 12, 22, 32, 3, 4}));
     EXPECT_EQ(AusgabeEintraege(&kontext).front().Pfad.utf8_string().rfind("Spielprotokolle > ", 0), 0u);
 
-    // A document not built in this version says so.
-    wxMenuItem* item = f.FSpielprotokollePopupMenu->FindItemByPosition(4)->GetSubMenu()->FindItemByPosition(0);
-    f.FSpielprotokollePopupMenu->FindItemByPosition(4)->GetSubMenu()->SendEvent(item->GetId());
+    // A kind without a function of the table says so (the standings tab copies by itself).
+    AusgabeAusfuehren(TAusgabeArt::RanglisteKopieren, true, 0, TAusgabeAufruf{});
     ASSERT_EQ(Meldungen.Meldungen.size(), 1u);
     EXPECT_EQ(Meldungen.Meldungen[0].Text, "Dieses Fenster ist in dieser Version noch nicht verf\xC3\xBCgbar.");
   });
