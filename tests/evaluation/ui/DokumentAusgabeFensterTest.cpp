@@ -23,18 +23,12 @@
 #include "tests/fakes/FrageDialogeFake.h"
 #include "tests/fakes/Sprecher.h"
 #include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
 
 using namespace fenstertest;
 
 namespace {
-
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
 
 wxMenu* EintragSuchen(wxMenu* menu, TAusgabeArt art, int tag, int& id) {
   for (wxMenuItem* item : menu->GetMenuItems()) {
@@ -46,19 +40,6 @@ wxMenu* EintragSuchen(wxMenu* menu, TAusgabeArt art, int tag, int& id) {
       if (wxMenu* m = EintragSuchen(item->GetSubMenu(), art, tag, id)) return m;
   }
   return nullptr;
-}
-
-std::string Zwischenablage() {
-  wxClipboardLocker sperre;
-  wxTextDataObject d;
-  if (!wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || !wxTheClipboard->GetData(d)) return {};
-  return d.GetText().utf8_string();
-}
-
-bool Gesagt(TFakeSprecher& s, const std::string& text) {
-  for (const auto& g : s.Gesprochen())
-    if (g == text) return true;
-  return false;
 }
 
 struct DokumentAusgabeFenster : ::testing::Test {
@@ -220,11 +201,11 @@ TEST_F(DokumentAusgabeFenster, MannschaftsplaeneUndTexte) {
     const std::size_t vorher = Meldungen.Meldungen.size();
     Waehlen(t.Art, 0, "");
     ASSERT_TRUE(Erwarten([&] { return Meldungen.Meldungen.size() == vorher + 1; }, "copy message"));
-    EXPECT_EQ(Zwischenablage(), TextAusgabeText(t.Text, Turnier, Form->Spielplan));
+    EXPECT_EQ(ZwischenablageText(), TextAusgabeText(t.Text, Turnier, Form->Spielplan));
     EXPECT_EQ(Meldungen.Meldungen.back().Text, TextAusgabeKopiertText(t.Text));
     EXPECT_TRUE(Gesagt(Sprecher, TextAusgabeKopiertText(t.Text)));
     // A TAB in a name never splits a column of the tables.
-    if (t.Text == TTextAusgabeArt::Aushang) EXPECT_NE(Zwischenablage().find("\tBiber B"), std::string::npos);
+    if (t.Text == TTextAusgabeArt::Aushang) EXPECT_NE(ZwischenablageText().find("\tBiber B"), std::string::npos);
   }
 }
 

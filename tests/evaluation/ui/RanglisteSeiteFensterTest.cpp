@@ -24,6 +24,7 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/Sprecher.h"
 #include "tests/fakes/TurnierBau.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
 
 using namespace fenstertest;
@@ -31,19 +32,6 @@ using namespace fenstertest;
 namespace {
 
 const std::string CRLF = "\r\n";
-
-bool Gesagt(TFakeSprecher& s, const std::string& text) {
-  for (const auto& g : s.Gesprochen())
-    if (g == text) return true;
-  return false;
-}
-
-std::string Zwischenablage() {
-  wxClipboardLocker sperre;
-  wxTextDataObject d;
-  if (!wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || !wxTheClipboard->GetData(d)) return {};
-  return d.GetText().utf8_string();
-}
 
 void ZwischenablageSetzenTest(const std::string& text) {
   wxClipboardLocker sperre;
@@ -55,14 +43,6 @@ std::string MitLF(std::string s) {
   for (std::size_t p = s.find("\r\n"); p != std::string::npos; p = s.find("\r\n", p)) s.erase(p, 1);
   return s;
 }
-
-// Ends a dialog that a failed check left open, so that a failing test never hangs.
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 3000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
 
 // Men: a head-to-head cycle of A, B and C, and X and Y, who left the tournament against D.
 // Women: two teams and a guest. One hall, every match played.
@@ -222,7 +202,7 @@ TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   EXPECT_EQ(Meldungen.Meldungen[0].Text,
             "F\xC3\xBCr die gew\xC3\xA4hlte Auswertung sind noch keine Ranglisteneintr\xC3\xA4ge vorhanden.");
   EXPECT_TRUE(Gesagt(Sprecher, Meldungen.Meldungen[0].Text));
-  EXPECT_EQ(Zwischenablage(), "vorher");
+  EXPECT_EQ(ZwischenablageText(), "vorher");
   EXPECT_EQ(GewaehlterCode(), awGruppe1);
 
   // "Endstand": the team selected before is selected again.
@@ -239,7 +219,7 @@ TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   ListeFokussieren();
   Taste('C', wxMOD_CONTROL);
   ASSERT_TRUE(Erwarten([&] { return Meldungen.Meldungen.size() == 2; }, "copy message"));
-  const std::string herren = Zwischenablage();
+  const std::string herren = ZwischenablageText();
   EXPECT_EQ(herren, KopierErwartet(turnier, kopf, {{"", ModellZeilen(awEndstand, false)}}, alle));
   EXPECT_NE(herren.find("\tAdler Nord\t"), std::string::npos);
   EXPECT_EQ(Meldungen.Meldungen[1].Text,
@@ -252,7 +232,7 @@ TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   ASSERT_TRUE(Erwarten([&] { return Meldungen.Meldungen.size() == 3; }, "copy message"));
   std::vector<std::string> kopfBeide = kopf;
   kopfBeide.insert(kopfBeide.begin(), "Kategorie");
-  EXPECT_EQ(Zwischenablage(),
+  EXPECT_EQ(ZwischenablageText(),
             KopierErwartet(turnier, kopfBeide,
                            {{"Herren", ModellZeilen(awEndstand, false)}, {"Damen", ModellZeilen(awEndstand, true)}},
                            alle));
@@ -290,7 +270,7 @@ TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
       kopfStatistik.push_back(RanglisteSpaltenTitel(c, true));
       sichtbar.push_back(c);
     }
-  EXPECT_EQ(Zwischenablage(),
+  EXPECT_EQ(ZwischenablageText(),
             KopierErwartet("Wertung: Meisterschaftswertung ohne Gastmannschaften und Gastspiele.", kopfStatistik,
                            {{"", ModellZeilen(awBesteOffensive, true, true)}}, sichtbar));
 }
