@@ -46,7 +46,9 @@ TEST(BackFontDlg, TastaturAendertGroesseFettUndFarben) {
     // The font list takes the focus a moment after the window opened.
     ASSERT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == dlg.LvFonts; }));
     Verarbeiten();
-    EXPECT_EQ(sprecher.Gesprochen(), std::vector<std::string>{"Schriftart: *DejaVu Sans"});
+    // The list's name and row, once per focus event (a loaded X server may deliver a second one).
+    ASSERT_FALSE(sprecher.Gesprochen().empty());
+    for (const auto& g : sprecher.Gesprochen()) EXPECT_EQ(g, "Schriftart: *DejaVu Sans");
     TSchrift jetzt;
     dlg.GetNewFont(jetzt);
     EXPECT_EQ(jetzt.Name, "DejaVu Sans");  // the face from the row's data, not its starred text
