@@ -10,9 +10,22 @@
 
 namespace {
 
-std::string Markup(const char* key, const char* vorgabe) { return HtmlMarkupText("ScheduleDirect", key, vorgabe); }
-std::string Direkt(const char* key, const char* vorgabe) { return HtmlKodieren(SpielplanTextDirekt(key, vorgabe)); }
-std::string Plan(const char* key, const char* vorgabe) { return HtmlKodieren(SpielplanText(key, vorgabe)); }
+// Each text is checked and escaped once per document (see TProtokollTextPuffer).
+std::string Markup(const char* key, const char* vorgabe) {
+  return TProtokollTextPuffer::Gemerkt(key, vorgabe, [](const char* k, const char* v) {
+    return HtmlMarkupText("ScheduleDirect", k, v);
+  });
+}
+std::string Direkt(const char* key, const char* vorgabe) {
+  return TProtokollTextPuffer::Gemerkt(key, vorgabe, [](const char* k, const char* v) {
+    return HtmlKodieren(SpielplanTextDirekt(k, v));
+  });
+}
+std::string Plan(const char* key, const char* vorgabe) {
+  return TProtokollTextPuffer::Gemerkt(key, vorgabe, [](const char* k, const char* v) {
+    return HtmlKodieren(SpielplanText(k, v));
+  });
+}
 
 const char* const Linie = "<span class=\"linie\"></span>";
 

@@ -154,6 +154,15 @@ const std::string& TProtokollTextPuffer::Text(std::size_t i, bool html) {
   return FTexte[stelle];
 }
 
+std::string TProtokollTextPuffer::Gemerkt(const char* key, const char* vorgabe,
+                                          std::string (*holen)(const char*, const char*)) {
+  TProtokollTextPuffer* p = AktiverPuffer;
+  if (!p) return holen(key, vorgabe);
+  const auto [it, neu] = p->FWeitere.try_emplace({key, vorgabe});
+  if (neu) it->second = holen(key, vorgabe);
+  return it->second;
+}
+
 const std::vector<TProtokollTextPaar>& ProtokollTexte() { return Texte; }
 
 std::string ProtokollText(const std::string& key) {

@@ -3,6 +3,7 @@
 // protocol sheets. Texts are looked up anew at every call, so a language switch applies to the next
 // document or menu built.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,15 @@ class TProtokollTextPuffer {
   TProtokollTextPuffer& operator=(const TProtokollTextPuffer&) = delete;
   // The text (or its escaped form) of the table's entry i.
   const std::string& Text(std::size_t i, bool html);
+  // Another text of the document, known by the addresses of its key and default: with an active
+  // buffer the first answer of holen is kept for the document, without one holen is asked.
+  static std::string Gemerkt(const char* key, const char* vorgabe, std::string (*holen)(const char*, const char*));
 
  private:
   TProtokollTextPuffer* FVorher;
   std::vector<std::string> FTexte;
   std::vector<bool> FDa;
+  std::map<std::pair<const char*, const char*>, std::string> FWeitere;
 };
 // ProtokollText of the list's key for the kind of sheet (a kind outside 0..3 gives an empty text).
 std::string ProtokollTextIndex(const TProtokollSchluessel& keys, int typ);

@@ -117,18 +117,34 @@ int HallenNamenVergleichen(const std::string& a, const std::string& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool SpielVor(const TSpielRec& a, const TSpielRec& b, const THallen& hallen, bool halleZuerstS) {
-  const int halle = HallenNamenVergleichen(HallenName(hallen, a.IdHalle), HallenName(hallen, b.IdHalle));
+namespace {
+
+// SpielVor with the two hall names given.
+bool SpielVorMitHallen(const TSpielRec& a, const std::string& halleA, const TSpielRec& b, const std::string& halleB,
+                       bool halleZuerstS) {
+  const int halle = HallenNamenVergleichen(halleA, halleB);
   if (halleZuerstS && halle != 0) return halle < 0;
   if (a.Zeit != b.Zeit) return a.Zeit < b.Zeit;
   if (!halleZuerstS && halle != 0) return halle < 0;
   return a.SpielNr < b.SpielNr;
 }
 
+}  // namespace
+
+bool SpielVor(const TSpielRec& a, const TSpielRec& b, const THallen& hallen, bool halleZuerstS) {
+  return SpielVorMitHallen(a, HallenName(hallen, a.IdHalle), b, HallenName(hallen, b.IdHalle), halleZuerstS);
+}
+
 void SpielIndizesSortieren(std::vector<int>& indizes, const TSpielplan& plan, const THallen& hallen,
                            bool halleZuerstS) {
   const TSpieleListe& spiele = plan.GetListe();
-  TauschSortieren(indizes, [&](int a, int b) { return SpielVor(spiele[a], spiele[b], hallen, halleZuerstS); });
+  // The hall names once per match, not once per comparison.
+  std::vector<std::string> hallenNamen(spiele.size());
+  for (int i : indizes)
+    if (i >= 0 && static_cast<std::size_t>(i) < spiele.size()) hallenNamen[i] = HallenName(hallen, spiele[i].IdHalle);
+  TauschSortieren(indizes, [&](int a, int b) {
+    return SpielVorMitHallen(spiele[a], hallenNamen[a], spiele[b], hallenNamen[b], halleZuerstS);
+  });
 }
 
 // ---- The document ---------------------------------------------------------------------------
