@@ -39,10 +39,7 @@ void Setzen(wxWindow* w, const TRechteck& r) { w->SetSize(r.Links, r.Oben, r.Bre
 
 const int kSpaltenAnteile[8] = {6, 9, 22, 22, 11, 6, 12, 12};
 
-// The layout functions place every control before it is seen. Created at this provisional size,
-// a new control does not ask the toolkit for its natural size (most of the window's start time);
-// MindestgroessenFreigeben then gives the minimum back to the toolkit.
-const wxSize kVorlaeufig(1, 1);
+const wxSize& kVorlaeufig = kVorlaeufigeGroesse;
 
 void MindestgroessenFreigeben(wxWindow* eltern) {
   for (wxWindow* w : eltern->GetChildren())

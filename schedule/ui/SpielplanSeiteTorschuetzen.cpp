@@ -31,16 +31,17 @@ TTorschuetzenSeite::TTorschuetzenSeite(wxPanel* seite, TSpielplanFensterC& zusta
   wxArrayString kategorien;
   kategorien.Add("&Herren");
   kategorien.Add("&Damen");
-  T4RadioGroup1 = new wxRadioBox(seite, wxID_ANY, "Kategorie", wxDefaultPosition, wxDefaultSize, kategorien, 1,
+  T4RadioGroup1 = new wxRadioBox(seite, wxID_ANY, "Kategorie", wxDefaultPosition, kVorlaeufigeGroesse, kategorien, 1,
                                  wxRA_SPECIFY_ROWS);
-  T4CheckBoxMeisterschaft = new wxCheckBox(seite, wxID_ANY, "&Meisterschaftswertung ohne Gastmannschaften");
-  T4ButtonStatus = new wxButton(seite, wxID_ANY, "Stat&us");
-  T4ButtonAusgabe = new wxButton(seite, wxID_ANY, "Torsch\xC3\xBCtzen&liste");
+  T4CheckBoxMeisterschaft = new wxCheckBox(seite, wxID_ANY, "&Meisterschaftswertung ohne Gastmannschaften",
+                                           wxDefaultPosition, kVorlaeufigeGroesse);
+  T4ButtonStatus = new wxButton(seite, wxID_ANY, "Stat&us", wxDefaultPosition, kVorlaeufigeGroesse);
+  T4ButtonAusgabe = new wxButton(seite, wxID_ANY, "Torsch\xC3\xBCtzen&liste", wxDefaultPosition, kVorlaeufigeGroesse);
   T4ListView1 = new TReportListe(seite);
   for (int i = 0; i < T4Spalten; ++i)
     T4ListView1->SpalteHinzufuegen(W(T4SpaltenVorgaben[i]), 50, i,
                                    (i == 1 || i == 2) ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte);
-  T4MemoInfo = new wxTextCtrl(seite, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+  T4MemoInfo = new wxTextCtrl(seite, wxID_ANY, wxEmptyString, wxDefaultPosition, kVorlaeufigeGroesse,
                               wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
 
   FTorschuetzenPopupMenu = std::make_unique<wxMenu>();

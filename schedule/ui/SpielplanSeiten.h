@@ -11,6 +11,11 @@
 
 class TSpielplanFensterC;
 
+// The size at which the pages create their controls: each control is placed by its page's layout
+// before it is seen, and at this size it does not ask the toolkit for its natural size (most of
+// the window's start time). Once the pages are built, the window gives the minimum size back.
+inline const wxSize kVorlaeufigeGroesse(1, 1);
+
 class ISpielplanSeite {
  public:
   virtual ~ISpielplanSeite() = default;
