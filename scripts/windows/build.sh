@@ -14,7 +14,12 @@ if [ "$mit_wx" = "--wx" ]; then
     [ -x "$p/bin/wx-config" ] && wx_config=$p/bin/wx-config
   done
 fi
+# No debug information (it doubles the compile time). The test build is compiled with -O1: it
+# runs the same code in little more time and compiles much faster on the test machine.
+optimierung="-O1"
+[ "$mit_wx" = "--wx" ] && optimierung="-O2"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDVANE_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefixe" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="$optimierung -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="$optimierung -DNDEBUG" \
+  -DORDVANE_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefixe" \
   -DOV_WX_CONFIG="$wx_config" "${@:2}" >/dev/null
 cmake --build "$build" -j "${OV_JOBS:-$(nproc)}"

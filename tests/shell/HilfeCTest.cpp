@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +238,7 @@ TEST_F(HilfeTest, OhneSchreibrechtImProgrammordnerInDenNutzerordner) {
   EXPECT_EQ(Geoeffnet, std::vector<std::string>{(nutzer / "FensterSpielplan.html").string()});
 }
 
+#ifndef _WIN32  // two programs at once: the test forks the second
 TEST_F(HilfeTest, ZweiProgrammeErzeugenGleichzeitigInDenselbenOrdner) {
   QuellenSchreiben("de");
   ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
@@ -260,6 +263,7 @@ TEST_F(HilfeTest, ZweiProgrammeErzeugenGleichzeitigInDenselbenOrdner) {
   }
   EXPECT_EQ(AlleAusgaben("de"), erwartet);
 }
+#endif
 
 TEST_F(HilfeTest, OeffnenMitRueckfall) {
   QuellenSchreiben("de");
