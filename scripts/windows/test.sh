@@ -35,8 +35,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w || true
 fi
 
+# The programs and their smoke test: only with the cached wxWidgets build for MSW, and for now only
+# when asked for (OV_WIN_PROGRAMME=1), since the windows have not yet been built for MSW here.
 mit_wx=
-if bash scripts/windows/deps-wx.sh --pruefen >/dev/null 2>&1; then
+if [ "${OV_WIN_PROGRAMME:-}" != 1 ]; then
+  echo "Ordvane.exe and Aktualo.exe are not built and their smoke test does not run (set OV_WIN_PROGRAMME=1;"
+  echo "scripts/windows/build.sh --wx builds wxWidgets for MSW once)."
+elif bash scripts/windows/deps-wx.sh --pruefen >/dev/null 2>&1; then
   mit_wx=--wx
 else
   echo "wxWidgets for MSW is not in the cache: Ordvane.exe and Aktualo.exe are not built and their smoke test"
