@@ -140,7 +140,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     for (int i = 0; i < 2; ++i)
       if (KategorieText(i) != FKategorieTexte[i]) {
         FKategorieTexte[i] = KategorieText(i);
-        FKategorie->SetString(static_cast<unsigned>(i), FKategorieTexte[i]);
+        RadioEintragSetzen(FKategorie, static_cast<unsigned>(i), FKategorieTexte[i]);
       }
     FMeisterschaft->SetLabel(W(T("cSpWertungMeisterschaftCaption", "&Meisterschaftswertung ohne Gastmannschaften")));
     FLabel->SetLabel(W(T("cSpT3Lbl1Caption", "&Auswertung:")));

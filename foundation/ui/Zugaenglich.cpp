@@ -2,6 +2,8 @@
 
 #include <wx/dataview.h>
 
+#include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "foundation/BasisUtils.h"
@@ -45,6 +47,37 @@ GtkWidget* FokusWidget(wxWindow* control) {
 gboolean MnemonikZumFokus(GtkWidget*, gboolean, gpointer fokus) {
   gtk_widget_grab_focus(static_cast<GtkWidget*>(fokus));
   return TRUE;
+}
+
+// "&x" becomes GTK's "_x", "&&" a plain "&", and a "_" of the text stays a "_".
+std::string GtkMnemonik(const wxString& text) {
+  const std::string t = text.utf8_string();
+  std::string r;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '_') {
+      r += "__";
+    } else if (t[i] == '&' && i + 1 < t.size()) {
+      r += t[i + 1] == '&' ? "&" : "_";
+      if (t[i + 1] == '&') ++i;
+    } else if (t[i] != '&') {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
+void RadioKnopfSuchen(GtkWidget* w, const char* text, GtkWidget** gefunden) {
+  if (*gefunden) return;
+  if (GTK_IS_RADIO_BUTTON(w)) {
+    GtkWidget* kind = gtk_bin_get_child(GTK_BIN(w));
+    if (kind && GTK_IS_LABEL(kind) && std::strcmp(gtk_label_get_text(GTK_LABEL(kind)), text) == 0) *gefunden = kind;
+    return;
+  }
+  if (GTK_IS_CONTAINER(w)) {
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
+    for (GList* k = kinder; k; k = k->next) RadioKnopfSuchen(static_cast<GtkWidget*>(k->data), text, gefunden);
+    g_list_free(kinder);
+  }
 }
 
 void AtkNameSetzen(GtkWidget* w, const wxString& name) {
@@ -128,4 +161,23 @@ wxString ZugaenglicherName(wxWindow* control) {
   if (!control) return {};
   const auto it = Namen().find(control);
   return it == Namen().end() ? wxString() : it->second;
+}
+
+void RadioEintragSetzen(wxRadioBox* box, unsigned n, const wxString& text) {
+  if (!box || n >= box->GetCount()) return;
+#if defined(__WXGTK__)
+  // The item's label is found by a text no caption holds, then given the caption with its key.
+  const wxString marke = wxString::Format("\x01ov-radio-%u\x01", n);
+  box->SetString(n, marke);
+  GtkWidget* label = nullptr;
+  RadioKnopfSuchen(static_cast<GtkWidget*>(box->GetHandle()), marke.utf8_str(), &label);
+  if (label) {
+    gtk_label_set_text_with_mnemonic(GTK_LABEL(label), GtkMnemonik(text).c_str());
+    gtk_label_set_mnemonic_widget(GTK_LABEL(label), gtk_widget_get_parent(label));
+    return;
+  }
+  box->SetString(n, OhneUndZeichen(text));
+#else
+  box->SetString(n, text);
+#endif
 }

@@ -4,6 +4,7 @@
 // the one helper for the rest: controls without a visible caption, and native tables named by a
 // label, get the name on the platform's accessibility object (on GTK the ATK object of the widget
 // that takes the focus; a table also gets a labelled-by relation and the label's Alt key).
+#include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
@@ -17,3 +18,6 @@ void ZugaenglichBeschriften(wxWindow* control, wxStaticText* label);
 wxStaticText* BeschriftungVon(wxWindow* control);
 // The name set through this helper, or empty.
 wxString ZugaenglicherName(wxWindow* control);
+// Sets the caption of item n of a radio box, its "&" marking the Alt key as in the box's
+// constructor (wxGTK's own SetString would show the "&" and lose the key).
+void RadioEintragSetzen(wxRadioBox* box, unsigned n, const wxString& text);

@@ -10,6 +10,7 @@
 #include "foundation/Utf8.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/SchriftUndFarben.h"
+#include "foundation/ui/Zugaenglich.h"
 #include "schedule/FrageDialogC.h"
 #include "setup/ui/SetupUi.h"
 
@@ -130,7 +131,7 @@ void TSpielBearbeitenForm::CaptionZuweisen() {
   FHalleLabel->SetLabel(T("cSbLblHalleCaption", "Ha&lle:"));
   FKategorie->SetLabel(T("cSbRgKategorieCaption", "Kategorie"));
   const std::vector<std::string> items = ZeilenTeilen(SprachText("MatchEdit", "cSbRgKategorieItems", "&Herren\n&Damen"));
-  for (unsigned i = 0; i < 2 && i < items.size(); ++i) FKategorie->SetString(i, Wx(items[i]));
+  for (unsigned i = 0; i < 2 && i < items.size(); ++i) RadioEintragSetzen(FKategorie, i, Wx(items[i]));
   FRundeLabel->SetLabel(T("cSbLblRundeCaption", "&Runde:"));
   FVorlageLabel->SetLabel(T("cSbLblVorlageCaption", "&Vorlage:"));
   FM1Label->SetLabel(T("cSbLblM1Caption", "Mannschaft &1:"));

@@ -302,7 +302,7 @@ void TSpielplanForm::CaptionZuweisen() {
   T1RadioGroup1->SetLabel(T("cSpT1Rg1Caption", "Einstellungen"));
   const auto items = [](wxRadioBox* box, const std::string& key, const std::string& vorgabe) {
     const wxArrayString z = Zeilen(SpielplanText(key, vorgabe));
-    for (unsigned i = 0; i < box->GetCount() && i < z.size(); ++i) box->SetString(i, z[i]);
+    for (unsigned i = 0; i < box->GetCount() && i < z.size(); ++i) RadioEintragSetzen(box, i, z[i]);
   };
   items(T1RadioGroup1, "cSpT1Rg1Items", "&Herren\r\n&Damen");
   T1RadioGroup2->SetLabel(T("cSpT1Rg2Caption", "Spielmodus"));

@@ -95,8 +95,8 @@ TTorschuetzenSeite::TTorschuetzenSeite(wxPanel* seite, TSpielplanFensterC& zusta
 
 void TTorschuetzenSeite::CaptionZuweisen() {
   T4RadioGroup1->SetLabel(T("cSpT4Rg1Caption", "Kategorie"));
-  T4RadioGroup1->SetString(0, T("cSpT4Rg1Items.0", "&Herren"));
-  T4RadioGroup1->SetString(1, T("cSpT4Rg1Items.1", "&Damen"));
+  RadioEintragSetzen(T4RadioGroup1, 0, T("cSpT4Rg1Items.0", "&Herren"));
+  RadioEintragSetzen(T4RadioGroup1, 1, T("cSpT4Rg1Items.1", "&Damen"));
   T4CheckBoxMeisterschaft->SetLabel(
       T("cSpWertungMeisterschaftCaption", "&Meisterschaftswertung ohne Gastmannschaften"));
   T4ButtonStatus->SetLabel(T("cSpStatusButtonCaption", "Stat&us"));

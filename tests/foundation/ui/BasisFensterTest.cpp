@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ui/BasisFenster.h"
+#include "foundation/ui/Zugaenglich.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fenster/FensterTest.h"
 
@@ -142,6 +143,32 @@ TEST(BasisFenster, RadioBoxBenenntNurSichUndPfeileWaehlen) {
   EXPECT_TRUE(WartenBis([&] { return dlg->FBox->GetSelection() == 1; }));
   Taste(WXK_DOWN);
   EXPECT_TRUE(WartenBis([&] { return dlg->FBox->GetSelection() == 2; }));
+  dlg->Destroy();
+  Warten();
+}
+
+TEST(BasisFenster, RadioEintragNeuBeschriftetOhneUndZeichenMitAltTaste) {
+  struct TDialog : TBasisDialog {
+    TDialog() : TBasisDialog(nullptr, "Einstellungen", 0) {}
+  };
+  auto* dlg = new TDialog();
+  const wxString eintraege[] = {"a", "b"};
+  auto* box = new wxRadioBox(dlg, wxID_ANY, "Kategorie", wxDefaultPosition, wxDefaultSize, 2, eintraege, 1);
+  auto* danach = new wxTextCtrl(dlg, wxID_ANY);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(box, 0, wxALL, 4);
+  sizer->Add(danach, 0, wxEXPAND | wxALL, 4);
+  dlg->SetSizerAndFit(sizer);
+  // Captions from a language file: "&" marks the Alt key, "&&" stands for the character itself.
+  RadioEintragSetzen(box, 0, "&Herren");
+  RadioEintragSetzen(box, 1, "Ost && &West_1");
+  EXPECT_EQ(box->GetString(0), "Herren");
+  EXPECT_EQ(box->GetString(1), "Ost & West_1");
+  ZeigenUndAktivieren(dlg);
+  ASSERT_TRUE(Fokussieren(danach));
+  ASSERT_EQ(box->GetSelection(), 0);
+  Taste('W', wxMOD_ALT);
+  EXPECT_TRUE(WartenBis([&] { return box->GetSelection() == 1; }));
   dlg->Destroy();
   Warten();
 }
