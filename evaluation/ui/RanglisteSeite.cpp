@@ -146,6 +146,9 @@ class TRanglisteSeite : public ISpielplanSeite {
     FLabel->SetLabel(W(T("cSpT3Lbl1Caption", "&Auswertung:")));
     FEntscheidung->SetLabel(W(T("cSpT3BtnEntscheidungCaption", "&Tabellenentscheidung (F9)")));
     FStatus->SetLabel(W(T("cSpStatusButtonCaption", "Stat&us")));
+    HinweisSetzen(FStatus, W(T("cSpT3StatusButtonHint",
+                               "Zeigt und erkl\xC3\xA4rt den Status der aktuell gew\xC3\xA4hlten Ranglistenauswertung.")));
+    HinweisSetzen(FMeisterschaft, W(T("cSpWertungMeisterschaftHint", MeisterschaftHinweisVorgabe)));
     FAusgabe->SetLabel(W(T("cSpT3BtnAusgabeCaption", "Rang&listenausgabe")));
     FAusgabe->SetToolTip(W(T("cSpT3BtnAusgabeHint", "Rangliste kopieren oder als HTML-Datei speichern und drucken")));
     ZugaenglichenNamenSetzen(FMemo, W(T("cSpT3MemoHint", "Erkl\xC3\xA4rung zur markierten Mannschaft, Legende und Hinweise")));

@@ -409,12 +409,8 @@ void TSpielplanForm::HinweiseZuweisen() {
        "\xC3\x96" "ffnet Aushang, Hallen\xC3\xBC" "bersicht, Wurfprotokolle, Spielprotokolle, kompakte "
        "Erfassungsbl\xC3\xA4tter, Mannschaftspl\xC3\xA4ne und Vorab-Unterlagen."},
   };
-  for (const THinweis& h : hinweise) {
-    // A hint shows only when the language file's text is not empty.
-    const wxString text = wxString(T(h.Key, h.Vorgabe)).Strip(wxString::both);
-    for (wxWindow* w : h.Controls)
-      if (w) w->SetToolTip(text.empty() ? wxString() : text);
-  }
+  for (const THinweis& h : hinweise)
+    for (wxWindow* w : h.Controls) HinweisSetzen(w, T(h.Key, h.Vorgabe));
 }
 
 void TSpielplanForm::FensterEinrichten() { AnHauptfensterAusrichten(); }

@@ -100,7 +100,10 @@ void TTorschuetzenSeite::CaptionZuweisen() {
   T4CheckBoxMeisterschaft->SetLabel(
       T("cSpWertungMeisterschaftCaption", "&Meisterschaftswertung ohne Gastmannschaften"));
   T4ButtonStatus->SetLabel(T("cSpStatusButtonCaption", "Stat&us"));
-  T4ButtonStatus->SetToolTip(T("cSpT4StatusButtonHint", "Status der Torsch\xC3\xBCtzenliste anzeigen"));
+  HinweisSetzen(T4ButtonStatus, T("cSpT4StatusButtonHint",
+                                   "Zeigt, bei welchen gespielten Spielen Torsch\xC3\xBCtzen vollst\xC3\xA4ndig, "
+                                   "fehlend oder abweichend erfasst sind."));
+  HinweisSetzen(T4CheckBoxMeisterschaft, T("cSpWertungMeisterschaftHint", MeisterschaftHinweisVorgabe));
   T4ButtonAusgabe->SetLabel(T("cSpT4BtnAusgabeCaption", "Torsch\xC3\xBCtzen&liste"));
   T4ButtonAusgabe->SetToolTip(
       T("cSpT4BtnAusgabeHint", "Torsch\xC3\xBCtzenliste kopieren oder als HTML-Datei speichern und drucken"));

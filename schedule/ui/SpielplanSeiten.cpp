@@ -5,6 +5,12 @@
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanTexteC.h"
 
+void HinweisSetzen(wxWindow* control, const wxString& text) {
+  if (!control) return;
+  const wxString t = wxString(text).Strip(wxString::both);
+  control->SetToolTip(t.empty() ? wxString() : t);
+}
+
 TNichtVerfuegbarSeite::TNichtVerfuegbarSeite(wxPanel* seite, const std::string& name) : FSeite(seite) {
   const std::string text = SpielplanText("cSpSeiteNichtVerfuegbarText",
                                          "Diese Registerkarte ist in dieser Version noch nicht verf\xC3\xBCgbar.");

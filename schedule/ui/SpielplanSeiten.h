@@ -16,6 +16,14 @@ class TSpielplanFensterC;
 // the window's start time). Once the pages are built, the window gives the minimum size back.
 inline const wxSize kVorlaeufigeGroesse(1, 1);
 
+// Sets a control's hint; a text that is empty once trimmed turns the hint off. Nothing happens
+// for a missing control.
+void HinweisSetzen(wxWindow* control, const wxString& text);
+// German default of the championship box's hint, the same on the standings and scorer tabs.
+inline constexpr const char* MeisterschaftHinweisVorgabe =
+    "Ausgeschaltet: vollst\xC3\xA4ndige Turnierwertung mit Gastmannschaften. Eingeschaltet: offizielle "
+    "Meisterschaftswertung ohne Gastmannschaften und ohne Gastspiele.";
+
 class ISpielplanSeite {
  public:
   virtual ~ISpielplanSeite() = default;
