@@ -110,6 +110,9 @@ using TScreenReaderDriverFactory = std::function<TScreenReaderDrivers()>;
 
 // The platform's drivers in order of precedence: JAWS, NVDA on Windows; speech-dispatcher on Linux.
 TScreenReaderDrivers PlattformScreenReaderDrivers();
+// The same without NVDA's driver, whose creation loads NVDA's library: for a program that replaces
+// that library and so must never load it.
+TScreenReaderDrivers PlattformScreenReaderDriversOhneNvda();
 
 class TTolkSRD {
  public:

@@ -107,6 +107,8 @@ TScreenReaderDrivers PlattformScreenReaderDrivers() {
   return treiber;
 }
 
+TScreenReaderDrivers PlattformScreenReaderDriversOhneNvda() { return PlattformScreenReaderDrivers(); }
+
 bool TolkComInitialisieren() { return false; }
 void TolkComFreigeben() {}
 bool TolkFokusAnsagenVorgabe() { return false; }

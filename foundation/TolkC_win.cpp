@@ -192,6 +192,12 @@ TScreenReaderDrivers PlattformScreenReaderDrivers() {
   return treiber;
 }
 
+TScreenReaderDrivers PlattformScreenReaderDriversOhneNvda() {
+  TScreenReaderDrivers treiber;
+  treiber.push_back(std::make_unique<TScreenReaderDriverJAWS>("JAWS", true, true, std::make_unique<TJawsZugang>()));
+  return treiber;
+}
+
 bool TolkComInitialisieren() {
   const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   return hr == S_OK || hr == S_FALSE;

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -221,4 +222,12 @@ TEST(TolkWindows, OhneLaufendenScreenReaderKeinerErkannt) {
   EXPECT_FALSE(srd.Output("Hallo", false));
   EXPECT_FALSE(srd.HasSpeech());
   srd.Unload();
+}
+
+TEST(TolkWindows, OhneNvdaNurJaws) {
+  std::vector<std::string> alle, ohne;
+  for (const auto& t : PlattformScreenReaderDrivers()) alle.push_back(t->Name());
+  for (const auto& t : PlattformScreenReaderDriversOhneNvda()) ohne.push_back(t->Name());
+  EXPECT_EQ(alle, (std::vector<std::string>{"JAWS", "NVDA"}));
+  EXPECT_EQ(ohne, std::vector<std::string>{"JAWS"});
 }

@@ -38,11 +38,7 @@ class TAktualoApp : public wxApp {
 
     if (IstZweiteKopie()) {
       // The second copy replaces the screen-reader library of the installation: it never keeps it loaded.
-      FTolk = std::make_unique<TTolkSRD>([] {
-        TScreenReaderDrivers treiber = PlattformScreenReaderDrivers();
-        std::erase_if(treiber, [](const auto& t) { return t->Name() == "NVDA"; });
-        return treiber;
-      });
+      FTolk = std::make_unique<TTolkSRD>(&PlattformScreenReaderDriversOhneNvda);
       TolkInstanzSetzen(FTolk.get());
     }
 
