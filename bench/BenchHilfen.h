@@ -59,3 +59,27 @@ inline void GroessteTeamsUndHallen(TDaten& d) {
   d.Hallen.Add({2, "Ost", hvHerren, hfHerren});
   d.Hallen.Add({3, "West", hvDamen, hfDamen});
 }
+
+// Six players for every team, shirt numbers 1 to 6.
+inline void SechsSpielerJeMannschaft(TDaten& d) {
+  for (int i = 0; i < d.Mannschaften.Count(); ++i) {
+    TMannschaftRec t = d.Mannschaften.Get(i);
+    for (int s = 0; s < 6; ++s)
+      t.Spieler.push_back({1000 + t.Id * 10 + s, "Vorname", "Nachname " + std::to_string(s), std::to_string(s + 1), ""});
+    d.Mannschaften.Put(i, t);
+  }
+}
+
+// A single round robin per category over nine days (153 matches each); false when it cannot be
+// created.
+inline bool EinfacheRundeNeunTage(TDaten& d) {
+  d.Spielplan.TurniertageAnzahl = 9;
+  for (int k = 0; k < 2; ++k) {
+    TEinstellungen e;
+    e.Spieltyp = stEinfach;
+    e.GruppenS = e.ZwischenrundeS = false;
+    e.Finaltyp = ftKein;
+    d.Spielplan.AktEinstellungen[k] = d.Spielplan.PlanEinstellungen[k] = e;
+  }
+  return d.Spielplan.ErstellenOk(d.Mannschaften, d.Hallen, -1, false);
+}

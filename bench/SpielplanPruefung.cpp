@@ -12,21 +12,8 @@ int main() {
   ZufallsquelleSetzen(&zufall);
   TDaten d;
   GroessteTeamsUndHallen(d);
-  for (int i = 0; i < d.Mannschaften.Count(); ++i) {
-    TMannschaftRec t = d.Mannschaften.Get(i);
-    for (int s = 0; s < 6; ++s)
-      t.Spieler.push_back({1000 + t.Id * 10 + s, "Vorname", "Nachname " + std::to_string(s), std::to_string(s + 1), ""});
-    d.Mannschaften.Put(i, t);
-  }
-  d.Spielplan.TurniertageAnzahl = 9;
-  for (int k = 0; k < 2; ++k) {
-    TEinstellungen e;
-    e.Spieltyp = stEinfach;
-    e.GruppenS = e.ZwischenrundeS = false;
-    e.Finaltyp = ftKein;
-    d.Spielplan.AktEinstellungen[k] = d.Spielplan.PlanEinstellungen[k] = e;
-  }
-  if (!d.Spielplan.ErstellenOk(d.Mannschaften, d.Hallen, -1, false)) {
+  SechsSpielerJeMannschaft(d);
+  if (!EinfacheRundeNeunTage(d)) {
     std::printf("the schedule could not be created\n");
     return 1;
   }
