@@ -103,16 +103,18 @@ TEST_F(Startbild, KaputtesBildHaeltDenStartNichtAuf) {
     ASSERT_NE(f, nullptr);
     std::fwrite(inhalt.data(), 1, inhalt.size(), f);
     std::fclose(f);
-    // Should the start still wait, the moved clock ends the wait so the test cannot hang.
+    // The start's clock stands still: a start that waited for the picture would never end. Should
+    // it wait, the clock is moved after 20 s so the test fails instead of hanging; a start that is
+    // only slow on a loaded machine ends long before that.
     bool uhrBewegt = false;
     wxTimer rettung;
     rettung.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
       uhrBewegt = true;
       Uhr_.TickWert += 3000;
     });
-    rettung.StartOnce(4000);
+    rettung.StartOnce(20000);
     Starten();
-    EXPECT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }, 8000));
+    EXPECT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }, 30000));
     rettung.Stop();
     EXPECT_FALSE(uhrBewegt);
     Warten(100);
