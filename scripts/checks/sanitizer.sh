@@ -12,7 +12,8 @@ trap 'rm -rf "$arbeit"' EXIT
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # Every folder's logic tests (the window tests need a display and are not part of this run).
 ziele=$(find tests -mindepth 2 -maxdepth 2 -name '*.cpp' -not -path 'tests/fakes/*' -not -path 'tests/fenster/*' \
-          -not -path 'tests/a11y/*' -not -path 'tests/fuzz/*' | cut -d/ -f2 | sort -u | sed 's/^/ov_test_/')
+          -not -path 'tests/a11y/*' -not -path 'tests/fuzz/*' -not -path 'tests/windows/*' |
+          cut -d/ -f2 | sort -u | sed 's/^/ov_test_/')
 if ! { cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
          -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DORDVANE_BENCH=OFF &&
        cmake --build "$asan" --target $ziele -j "$(nproc)"; } >"$arbeit/bau.log" 2>&1; then
