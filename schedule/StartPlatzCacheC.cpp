@@ -9,23 +9,23 @@
 
 namespace {
 
-// The reference draws from a source of its own, started alike before every fill, so refreshing the
+// The model schedule draws from a source of its own, started alike before every fill, so refreshing the
 // lists gives the same places every time and never moves the program's own random source.
-constexpr std::uint32_t cReferenzStartwert = 5489u;
+constexpr std::uint32_t cMusterStartwert = 5489u;
 
-class TReferenzZufall : public IZufall {
+class TMusterZufall : public IZufall {
  public:
-  void Neustart() { FGen.seed(cReferenzStartwert); }
+  void Neustart() { FGen.seed(cMusterStartwert); }
   int Zufall(int n) override {
     if (n < 1) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(FGen);
   }
 
  private:
-  std::mt19937 FGen{cReferenzStartwert};
+  std::mt19937 FGen{cMusterStartwert};
 };
 
-// The generation draws from the installed random source; while the reference is generated that
+// The generation draws from the installed random source; while the model schedule is generated that
 // source is the cache's own one, and afterwards the one installed before.
 class TZufallLeihen {
  public:
@@ -41,7 +41,7 @@ class TZufallLeihen {
 }  // namespace
 
 TPlatzierungStartCache::TPlatzierungStartCache(IZufall* zufall) : FFremderZufall(zufall) {
-  if (!FFremderZufall) FEigenerZufall = std::make_unique<TReferenzZufall>();
+  if (!FFremderZufall) FEigenerZufall = std::make_unique<TMusterZufall>();
 }
 
 TPlatzierungStartCache::~TPlatzierungStartCache() = default;
@@ -61,7 +61,7 @@ void TPlatzierungStartCache::Fuellen(const TSpielplan& plan, const TMannschaften
     if (s.Runde == rtPlatzierung && PlatzierungStartPlatzBerechnen(s, mannschaften) == 0)
       brauchtS[SpielDamenS(s, mannschaften) ? 1 : 0] = true;
 
-  std::array<std::vector<int>, 2> referenz;
+  std::array<std::vector<int>, 2> muster;
   if (brauchtS[0] || brauchtS[1]) {
     TSpielplan ref;
     ref.PunkteSieg = plan.PunkteSieg;
@@ -73,7 +73,7 @@ void TPlatzierungStartCache::Fuellen(const TSpielplan& plan, const TMannschaften
 
     IZufall* zufall = FFremderZufall;
     if (!zufall) {
-      auto* eigener = static_cast<TReferenzZufall*>(FEigenerZufall.get());
+      auto* eigener = static_cast<TMusterZufall*>(FEigenerZufall.get());
       eigener->Neustart();
       zufall = eigener;
     }
@@ -83,7 +83,7 @@ void TPlatzierungStartCache::Fuellen(const TSpielplan& plan, const TMannschaften
       if (!ref.ErstellenOk(mannschaften, hallen, k, false)) continue;
       for (const auto& s : ref.GetListe())
         if (s.Runde == rtPlatzierung)
-          referenz[SpielDamenS(s, mannschaften) ? 1 : 0].push_back(PlatzierungStartPlatzBerechnen(s, mannschaften));
+          muster[SpielDamenS(s, mannschaften) ? 1 : 0].push_back(PlatzierungStartPlatzBerechnen(s, mannschaften));
     }
   }
 
@@ -92,7 +92,7 @@ void TPlatzierungStartCache::Fuellen(const TSpielplan& plan, const TMannschaften
     if (s.Runde != rtPlatzierung) continue;
     const int k = SpielDamenS(s, mannschaften) ? 1 : 0;
     int platz = PlatzierungStartPlatzBerechnen(s, mannschaften);
-    if (platz == 0 && referenz[k].size() > position[k]) platz = referenz[k][position[k]];
+    if (platz == 0 && muster[k].size() > position[k]) platz = muster[k][position[k]];
     ++position[k];
     FSpielIds.push_back(s.Id);
     FPlaetze.push_back(platz);
