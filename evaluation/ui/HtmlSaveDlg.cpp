@@ -45,20 +45,7 @@ THtmlSaveDialogForm::THtmlSaveDialogForm(wxWindow* besitzer, const std::string& 
   KnopfBeenden(FButtonClose, 2);
   SetEscapeId(FButtonClose->GetId());
   SetMinSize(wxSize(540, 300));
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(2); });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
-    if (ev.GetKeyCode() == WXK_ESCAPE && ev.GetModifiers() == wxMOD_NONE) {
-      EndModal(2);
-      return;
-    }
-    // Return in the text reaches the default button.
-    if ((ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER) && ev.GetModifiers() == wxMOD_NONE &&
-        wxWindow::FindFocus() == FMemo) {
-      EndModal(6);
-      return;
-    }
-    ev.Skip();
-  });
+  TastenBeenden(2, 6, 2);
 }
 
 void THtmlSaveDialogForm::FensterEinrichten() {

@@ -143,25 +143,30 @@ void TTextMemoForm::KnopfBeenden(wxButton* knopf, int ergebnis) {
   Bind(wxEVT_BUTTON, [this, ergebnis](wxCommandEvent&) { EndModal(ergebnis); }, knopf->GetId());
 }
 
+void TTextMemoForm::TastenBeenden(int escape, int eingabe, int schliessfeld) {
+  Bind(wxEVT_CLOSE_WINDOW, [this, schliessfeld](wxCloseEvent&) { EndModal(schliessfeld); });
+  Bind(wxEVT_CHAR_HOOK, [this, escape, eingabe](wxKeyEvent& ev) {
+    if (ev.GetKeyCode() == WXK_ESCAPE && ev.GetModifiers() == wxMOD_NONE) {
+      EndModal(escape);
+      return;
+    }
+    // Return in the text reaches the default button.
+    if ((ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER) && ev.GetModifiers() == wxMOD_NONE &&
+        wxWindow::FindFocus() == FMemo) {
+      EndModal(eingabe);
+      return;
+    }
+    ev.Skip();
+  });
+}
+
 TTextMemoDialogForm::TTextMemoDialogForm(wxWindow* besitzer, const std::string& titel, const std::string& text)
     : TTextMemoForm(besitzer, titel.empty() ? wxString("Ordvane") : wxString::FromUTF8(titel), text) {
   FButtonSchliessen = new wxButton(this, wxID_ANY, Text("Common", "Close", "S&chließen"));
   FButtonSchliessen->SetDefault();
   KnopfBeenden(FButtonSchliessen, 1);
   SetEscapeId(FButtonSchliessen->GetId());
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(1); });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
-    if (ev.GetKeyCode() == WXK_ESCAPE && ev.GetModifiers() == wxMOD_NONE) {
-      EndModal(1);
-      return;
-    }
-    if ((ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER) && ev.GetModifiers() == wxMOD_NONE &&
-        wxWindow::FindFocus() == FMemo) {
-      EndModal(1);
-      return;
-    }
-    ev.Skip();
-  });
+  TastenBeenden(1, 1, 1);
 }
 
 TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* besitzer, const std::string& text, TTextFrageKnoepfe knoepfe,
@@ -178,19 +183,7 @@ TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* besitzer, const std::stri
   FButtonCount = knoepfe == TTextFrageKnoepfe::JaNeinAbbrechen ? 3 : 2;
   if (FButtonCount == 2) FButtonCancel->Hide();
   const int escape = FButtonCount == 3 ? 2 : 7;
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(2); });
-  Bind(wxEVT_CHAR_HOOK, [this, escape](wxKeyEvent& ev) {
-    if (ev.GetKeyCode() == WXK_ESCAPE && ev.GetModifiers() == wxMOD_NONE) {
-      EndModal(escape);
-      return;
-    }
-    if ((ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER) && ev.GetModifiers() == wxMOD_NONE &&
-        wxWindow::FindFocus() == FMemo) {
-      EndModal(6);
-      return;
-    }
-    ev.Skip();
-  });
+  TastenBeenden(escape, 6, 2);
 }
 
 std::vector<wxButton*> TTextMemoQuestionForm::SichtbareKnoepfe() const {

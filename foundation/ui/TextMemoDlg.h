@@ -34,6 +34,9 @@ class TTextMemoForm : public TBasisDialog {
   void Anordnen();
   virtual std::vector<wxButton*> SichtbareKnoepfe() const = 0;
   void KnopfBeenden(wxButton* knopf, int ergebnis);
+  // Escape (no modifier) ends the dialog with escape, Return or Enter in the text with eingabe,
+  // the close box with schliessfeld; every other key goes on.
+  void TastenBeenden(int escape, int eingabe, int schliessfeld);
 };
 
 class TTextMemoDialogForm : public TTextMemoForm {
