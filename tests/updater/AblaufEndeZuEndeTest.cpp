@@ -18,6 +18,7 @@
 
 #include "foundation/InstanzKanal.h"
 #include "tests/fakes/HttpsTestServer.h"
+#include "tests/updater/Stellvertreter.h"
 #include "tests/updater/UpdaterLaufFixture.h"
 #include "updater/AblaufC.h"
 #include "updater/UpdaterDateienC.h"
@@ -41,76 +42,6 @@ std::string ZipArchiv(const std::vector<std::pair<std::string, std::string>>& da
   speicher.CopyTo(r.data(), r.size());
   return r;
 }
-
-// The main program: a process of its own (this test's program file, which the installation's main
-// program file links to) holding the lock and the channel. It counts focus requests and, asked to
-// close, ends after a moment, or never.
-class TStandIn {
- public:
-  TStandIn(const std::string& name, bool schliesst) {
-    int bereit[2], ende[2], fokus[2];
-    if (pipe(bereit) != 0 || pipe(ende) != 0 || pipe(fokus) != 0) std::abort();
-    FPid = fork();
-    if (FPid == 0) {
-      close(bereit[0]);
-      close(ende[1]);
-      close(fokus[0]);
-      const int fd = open((InstanzOrdner() + name).c_str(), O_WRONLY | O_CREAT, 0600);
-      struct flock l{};
-      l.l_type = F_WRLCK;
-      l.l_whence = SEEK_SET;
-      std::atomic<bool> schliessen{false};
-      TInstanzServer server;
-      std::string fehler;
-      const bool ok = fd >= 0 && fcntl(fd, F_SETLK, &l) == 0 &&
-                      server.Starten(name, [&](const TInstanzNachricht& n) {
-                        if (n.Art == TInstanzAnfrage::Schliessen) schliessen = true;
-                        if (n.Art == TInstanzAnfrage::NachVorne) (void)!write(fokus[1], "F", 1);
-                      }, fehler);
-      (void)!write(bereit[1], ok ? "1" : "0", 1);
-      for (;;) {
-        pollfd p{ende[0], POLLIN, 0};
-        if (poll(&p, 1, 10) > 0) _exit(0);
-        if (schliessen && schliesst) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-          _exit(0);
-        }
-      }
-    }
-    close(bereit[1]);
-    close(ende[0]);
-    close(fokus[1]);
-    FEnde = ende[1];
-    FFokus = fokus[0];
-    fcntl(FFokus, F_SETFL, O_NONBLOCK);
-    char c = 0;
-    Bereit = read(bereit[0], &c, 1) == 1 && c == '1';
-    close(bereit[0]);
-  }
-  ~TStandIn() {
-    close(FEnde);
-    close(FFokus);
-    int status = 0;
-    waitpid(FPid, &status, 0);
-  }
-  bool Laeuft() { return waitpid(FPid, &FStatus, WNOHANG) == 0; }
-  int Fokusanfragen() {
-    char puffer[16];
-    for (ssize_t n; (n = read(FFokus, puffer, sizeof puffer)) > 0;) FFokus_ += static_cast<int>(n);
-    return FFokus_;
-  }
-  bool Bereit = false;
-
- private:
-  pid_t FPid = -1;
-  int FEnde = -1, FFokus = -1, FStatus = 0, FFokus_ = 0;
-};
-
-struct TInstanzOrdner {
-  TTempOrdner Tmp;
-  TInstanzOrdner() { setenv("XDG_RUNTIME_DIR", Tmp.Pfad().c_str(), 1); }
-  ~TInstanzOrdner() { unsetenv("XDG_RUNTIME_DIR"); }
-};
 
 class TEndeFenster : public IAblaufFenster {
  public:
@@ -138,6 +69,8 @@ class TEndeFenster : public IAblaufFenster {
 };
 
 constexpr const char* kMutex = "Ordvane Ende zu Ende";
+// How long the stand-in main program takes to close once asked.
+constexpr int kSchliesstNachMs = 50;
 
 class AblaufEndeZuEnde : public THttpsTestServer {
  protected:
@@ -212,7 +145,7 @@ class AblaufEndeZuEnde : public THttpsTestServer {
   }
   std::map<std::string, std::string> Jetzt() { return Baum(Tmp.Pfad() / "inst"); }
 
-  TInstanzOrdner Instanz;
+  TInstanzUmgebung Instanz;
   TTempOrdner Tmp;
   TTestAbfragen Abfragen;
   TFesteUhr Uhr{46000.5, 1000};
@@ -227,7 +160,7 @@ class AblaufEndeZuEnde : public THttpsTestServer {
 }  // namespace
 
 TEST_F(AblaufEndeZuEnde, ANewerVersionClosesTheMainProgramAndInstallsEveryFile) {
-  TStandIn hauptprogramm(kMutex, true);
+  TStellvertreter hauptprogramm(kMutex, kSchliesstNachMs);
   ASSERT_TRUE(hauptprogramm.Bereit);
   Angebot({{"a.txt", "neu a"}, {"daten/b.txt", "neu b"}, {"paket.zip", ZipArchiv({{"daten/c.txt", "aus dem Archiv"}})}});
   Fenster.Antworten = {TModalErgebnis::Ja, TModalErgebnis::Nein};  // close it; do not start it again
@@ -256,7 +189,7 @@ TEST_F(AblaufEndeZuEnde, ANewerVersionClosesTheMainProgramAndInstallsEveryFile) 
 }
 
 TEST_F(AblaufEndeZuEnde, NothingNewLeavesEverythingAndHandsTheFocusBack) {
-  TStandIn hauptprogramm(kMutex, true);
+  TStellvertreter hauptprogramm(kMutex, kSchliesstNachMs);
   ASSERT_TRUE(hauptprogramm.Bereit);
   // The server offers what is installed: same size, same minute.
   DateiDatumSetzen(Inst + "a.txt", 45818.5);  // 2025-06-10 12:00
@@ -298,7 +231,7 @@ TEST_F(AblaufEndeZuEnde, EveryFailureLeavesTheFolderExactlyAsBefore) {
     Tmp.Schreiben("temp/Ordvane.cfg", std::string(kMutex) + "\r\nOrdvane\r\n" + Inst + "Ordvane\r\nOrdvane\r\n");
     std::error_code ec;
     fs::remove_all(Temp + "Ordvane", ec);
-    TStandIn hauptprogramm(kMutex, f.HauptprogrammSchliesst);
+    TStellvertreter hauptprogramm(kMutex, f.HauptprogrammSchliesst ? kSchliesstNachMs : -1);
     ASSERT_TRUE(hauptprogramm.Bereit);
     f.Vorbereiten();
     Fenster.Antworten = {TModalErgebnis::Ja, TModalErgebnis::Nein};

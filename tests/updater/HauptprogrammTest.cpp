@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "foundation/InstanzKanal.h"
+#include "tests/updater/Stellvertreter.h"
 #include "tests/updater/UpdaterLaufFixture.h"
 
 namespace fs = std::filesystem;
@@ -138,66 +139,6 @@ TEST(HauptprogrammSchliessen, ARefusedForegroundIsOnlyAWarning) {
 }
 
 namespace {
-// The private instance folder inside a test folder, for as long as the object lives.
-struct TInstanzUmgebung {
-  TTempOrdner tmp;
-  TInstanzUmgebung() { setenv("XDG_RUNTIME_DIR", tmp.Pfad().c_str(), 1); }
-  ~TInstanzUmgebung() { unsetenv("XDG_RUNTIME_DIR"); }
-};
-
-// A stand-in main program in a process of its own (running this test's program file): it holds the
-// single-instance lock, listens on the request channel and, asked to close, ends after the delay
-// (never with a negative delay, until the test ends it).
-class TStellvertreter {
- public:
-  TStellvertreter(const std::string& name, int verzoegerungMs) {
-    int bereit[2], ende[2];
-    if (pipe(bereit) != 0 || pipe(ende) != 0) std::abort();
-    FPid = fork();
-    if (FPid == 0) {
-      close(bereit[0]);
-      close(ende[1]);
-      const int fd = open((InstanzOrdner() + name).c_str(), O_WRONLY | O_CREAT, 0600);
-      struct flock l{};
-      l.l_type = F_WRLCK;
-      l.l_whence = SEEK_SET;
-      std::atomic<bool> schliessen{false};
-      TInstanzServer server;
-      std::string fehler;
-      const bool ok = fd >= 0 && fcntl(fd, F_SETLK, &l) == 0 &&
-                      server.Starten(name, [&](const TInstanzNachricht& n) {
-                        if (n.Art == TInstanzAnfrage::Schliessen) schliessen = true;
-                      }, fehler);
-      const char c = ok ? '1' : '0';
-      (void)write(bereit[1], &c, 1);
-      while (true) {
-        pollfd p{ende[0], POLLIN, 0};
-        if (poll(&p, 1, 10) > 0) _exit(0);  // the test closed its end
-        if (schliessen && verzoegerungMs >= 0) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(verzoegerungMs));
-          _exit(0);
-        }
-      }
-    }
-    close(bereit[1]);
-    close(ende[0]);
-    FEnde = ende[1];
-    char ok = 0;
-    Bereit = read(bereit[0], &ok, 1) == 1 && ok == '1';
-    close(bereit[0]);
-  }
-  ~TStellvertreter() {
-    close(FEnde);
-    int status = 0;
-    waitpid(FPid, &status, 0);
-  }
-  bool Bereit = false;
-
- private:
-  pid_t FPid = -1;
-  int FEnde = -1;
-};
-
 std::string EigeneProgrammdatei() { return fs::read_symlink("/proc/self/exe").string(); }
 
 struct TEchterLauf {
