@@ -2,22 +2,11 @@
 #include "model/DatenC.h"
 #include "schedule/ui/SpielplanForm.h"
 #include "tests/a11y/FensterKatalog.h"
+#include "tests/a11y/katalog/KatalogTurnier.h"
 
 OV_FENSTER_KATALOG("SpielplanFormRangliste") {
   static TDaten turnier;
-  turnier.Clear();
-  turnier.Name = "Katalogturnier";
-  THalleRec h;
-  h.Id = 0;
-  h.Name = "Sporthalle";
-  h.Verwendet = hvGemeinsam;
-  turnier.Hallen.Add(h);
-  for (int i = 0; i < 4; ++i) {
-    TMannschaftRec m;
-    m.Id = i;
-    m.Name = "Team " + std::to_string(i + 1);
-    turnier.Mannschaften.Add(m);
-  }
+  KatalogTurnierAnlegen(turnier, 4);
   turnier.Spielplan.ErstellenOk(turnier.Mannschaften, turnier.Hallen, -1, false);
   for (int i = 0; i < turnier.Spielplan.Count(); i += 2) {
     TSpielRec s = turnier.Spielplan.Get(i);

@@ -3,20 +3,11 @@
 #include "model/DatenC.h"
 #include "schedule/ui/SpielplanForm.h"
 #include "tests/a11y/FensterKatalog.h"
+#include "tests/a11y/katalog/KatalogTurnier.h"
 
 OV_FENSTER_KATALOG("SpielplanFormTorschuetzen") {
   static TDaten turnier;
-  turnier.Clear();
-  turnier.Name = "Katalogturnier";
-  THalleRec h;
-  h.Id = 0;
-  h.Name = "Sporthalle";
-  h.Verwendet = hvGemeinsam;
-  turnier.Hallen.Add(h);
-  for (int i = 0; i < 2; ++i) {
-    TMannschaftRec m;
-    m.Id = i;
-    m.Name = "Team " + std::to_string(i + 1);
+  KatalogTurnierAnlegen(turnier, 2, [](TMannschaftRec& m, int i) {
     m.GastS = i == 1;
     for (int p = 0; p < 3; ++p) {
       TSpielerRec s;
@@ -26,8 +17,7 @@ OV_FENSTER_KATALOG("SpielplanFormTorschuetzen") {
       s.Nachname = std::to_string(i * 10 + p);
       m.Spieler.push_back(s);
     }
-    turnier.Mannschaften.Add(m);
-  }
+  });
   TSpielRec s;
   s.Id = s.SpielNr = 1;
   s.IdM1 = 0;
