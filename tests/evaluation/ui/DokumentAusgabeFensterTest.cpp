@@ -13,121 +13,31 @@
 #include "evaluation/RanglisteBerichtC.h"
 #include "evaluation/RanglisteSeiteC.h"
 #include "evaluation/TextAusgabeC.h"
-#include "evaluation/ui/AusgabeBefehle.h"
 #include "evaluation/ui/HtmlDokumentSpeichern.h"
 #include "evaluation/ui/RanglisteSeite.h"
-#include "foundation/ui/PlattformDialoge.h"
 #include "foundation/ui/ReportListe.h"
-#include "schedule/ui/SpielplanForm.h"
-#include "tests/fakes/Fakes.h"
-#include "tests/fakes/FrageDialogeFake.h"
-#include "tests/fakes/Sprecher.h"
-#include "tests/fakes/TempOrdner.h"
-#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/SpielplanAusgabeFenster.h"
 
 using namespace fenstertest;
 
 namespace {
 
-wxMenu* EintragSuchen(wxMenu* menu, TAusgabeArt art, int tag, int& id) {
-  for (wxMenuItem* item : menu->GetMenuItems()) {
-    if (auto* a = dynamic_cast<TAusgabeMenuItem*>(item); a && a->Art == art && a->Tag == tag) {
-      id = item->GetId();
-      return menu;
-    }
-    if (item->GetSubMenu())
-      if (wxMenu* m = EintragSuchen(item->GetSubMenu(), art, tag, id)) return m;
-  }
-  return nullptr;
-}
-
-struct DokumentAusgabeFenster : ::testing::Test {
-  TTempOrdner Tmp;
-  TDaten Turnier;
-  TFakeMeldungen Meldungen;
-  TFakeSprecher Sprecher{false};
-  TFakeFrageDialoge Fragen;
+struct DokumentAusgabeFenster : TSpielplanAusgabeFenster {
   TFesteUhr Uhr{46000.5};
-  TSpielplanForm* Form = nullptr;
-  std::vector<TDateiDialogAngaben> Gefragt;
-  std::string Antwort;
-  wxMenu* Popup = nullptr;
 
   void SetUp() override {
-    Turnier.Name = "Pokal <A&B>";
-    Turnier.Hallen.Add({0, "Nordhalle", hvGemeinsam, hfKein});
-    const char* namen[4] = {"Adler & \"Co\"", "Biber\tB", "Condor", "Dachs"};
-    for (int i = 0; i < 4; ++i) {
-      TMannschaftRec m;
-      m.Id = i;
-      m.Name = namen[i];
-      m.Verein.clear();
-      Turnier.Mannschaften.Add(m);
-    }
-    for (auto* e : {&Turnier.Spielplan.AktEinstellungen, &Turnier.Spielplan.PlanEinstellungen})
-      for (auto& k : *e) k.Finaltyp = ftKein;
-    ASSERT_TRUE(Turnier.Spielplan.ErstellenOk(Turnier.Mannschaften, Turnier.Hallen, 0, false));
+    ASSERT_NO_FATAL_FAILURE(TurnierAnlegen("Pokal <A&B>", {"Adler & \"Co\"", "Biber\tB", "Condor", "Dachs"}));
     // Match 1 played; the team schedules of both sides of match 0 and side 1 of match 2 outstanding.
-    TSpielRec s = Turnier.Spielplan.Get(1);
-    s.SpielStatus = ssGespielt;
-    s.Tore[1] = 2;
-    s.Tore[2] = 1;
-    Turnier.Spielplan.Put(1, s);
     for (int i : {0, 2}) {
       TSpielRec r = Turnier.Spielplan.Get(i);
       r.MannschaftsplanNeuS[1] = true;
       r.MannschaftsplanNeuS[2] = i == 0;
       Turnier.Spielplan.Put(i, r);
     }
-
-    TPlattformDialogErsatz ersatz;
-    ersatz.Datei = [this](const TDateiDialogAngaben& a, std::string& datei) {
-      Gefragt.push_back(a);
-      datei = Antwort;
-      return !Antwort.empty();
-    };
-    PlattformDialogErsatzSetzen(ersatz);
-
-    Form = new TSpielplanForm(nullptr, Turnier);
-    Form->Spielplan.Assign(Turnier.Spielplan);
-    Form->StartSeite = 2;
-    ASSERT_TRUE(ZeigenUndAktivieren(Form));
-    Form->PopupZeigen = [this](wxMenu* menu, TReportListe*, wxPoint) { Popup = menu; };
-    ASSERT_TRUE(Erwarten([&] { return Form->AktiveSeite() == 2; }, "the schedule tab"));
-  }
-  void TearDown() override {
-    if (Form) Form->Destroy();
-    Warten(50);
+    ASSERT_NO_FATAL_FAILURE(Oeffnen());
   }
 
-  bool FokusIn(wxWindow* ziel) const {
-    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-      if (w == ziel) return true;
-    return false;
-  }
-  // The item of that kind and Tag of the menu; a written file's saved-file dialog is closed by Escape.
-  void Ausloesen(wxMenu* popup, TAusgabeArt art, int tag, const std::string& datei) {
-    Antwort = datei.empty() ? "" : Tmp.Datei(datei);
-    int id = 0;
-    wxMenu* menu = EintragSuchen(popup, art, tag, id);
-    ASSERT_NE(menu, nullptr) << tag;
-    if (!Antwort.empty())
-      BeimNaechstenDialog([&](wxDialog* d) {
-        TModalEnde ende{d};
-        Taste(WXK_ESCAPE);
-      });
-    menu->SendEvent(id);
-  }
-  // Ctrl+F1 into the hall list, Shift+F10 for its popup, then the item.
-  void Waehlen(TAusgabeArt art, int tag, const std::string& datei) {
-    Taste(WXK_F1, wxMOD_CONTROL);
-    ASSERT_TRUE(Erwarten([&] { return FokusIn(Form->T2ListView[0]); }, "focus in the hall list"));
-    Popup = nullptr;
-    Taste(WXK_F10, wxMOD_SHIFT);
-    ASSERT_TRUE(Erwarten([&] { return Popup != nullptr; }, "the hall list's popup menu"));
-    Ausloesen(Popup, art, tag, datei);
-  }
   std::string Flags() const {
     std::string f;
     for (const TSpielRec& s : Form->Spielplan.GetListe())

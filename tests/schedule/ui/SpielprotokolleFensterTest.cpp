@@ -8,126 +8,33 @@
 
 #include "evaluation/SpielprotokolleHtmlC.h"
 #include "evaluation/VorabUnterlagenC.h"
-#include "evaluation/ui/AusgabeBefehle.h"
 #include "evaluation/ui/HtmlDokumentSpeichern.h"
-#include "foundation/ui/PlattformDialoge.h"
-#include "schedule/ui/SpielplanForm.h"
 #include "tests/evaluation/DokumentTestHilfen.h"
-#include "tests/fakes/Fakes.h"
-#include "tests/fakes/FrageDialogeFake.h"
-#include "tests/fakes/Sprecher.h"
-#include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/SpielplanAusgabeFenster.h"
 
 using namespace fenstertest;
 
 namespace {
 
-// Ends a dialog that a failed check left open, so that a failing test never hangs.
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
-
-// The submenu and id of the output item of that kind and Tag below menu; nullptr when none.
-wxMenu* EintragSuchen(wxMenu* menu, TAusgabeArt art, int tag, int& id) {
-  for (wxMenuItem* item : menu->GetMenuItems()) {
-    if (auto* a = dynamic_cast<TAusgabeMenuItem*>(item); a && a->Art == art && a->Tag == tag) {
-      id = item->GetId();
-      return menu;
-    }
-    if (item->GetSubMenu())
-      if (wxMenu* m = EintragSuchen(item->GetSubMenu(), art, tag, id)) return m;
-  }
-  return nullptr;
-}
-
-struct SpielprotokolleFenster : ::testing::Test {
-  TTempOrdner Tmp;
-  TDaten Turnier;
-  TFakeMeldungen Meldungen;
-  TFakeSprecher Sprecher{false};
-  TFakeFrageDialoge Fragen;
-  TSpielplanForm* Form = nullptr;
-  std::vector<TDateiDialogAngaben> Gefragt;
-  std::string Antwort;
-  wxMenu* Popup = nullptr;
-
+struct SpielprotokolleFenster : TSpielplanAusgabeFenster {
   void SetUp() override {
-    Turnier.Name = "Pokal";
-    Turnier.Hallen.Add({0, "Nordhalle", hvGemeinsam, hfKein});
-    const char* namen[4] = {"Adler", "Biber", "Condor", "Dachs"};
-    for (int i = 0; i < 4; ++i) {
-      TMannschaftRec m;
-      m.Id = i;
-      m.Name = namen[i];
-      m.Verein.clear();
-      Turnier.Mannschaften.Add(m);
-    }
-    for (auto* e : {&Turnier.Spielplan.AktEinstellungen, &Turnier.Spielplan.PlanEinstellungen})
-      for (auto& k : *e) k.Finaltyp = ftKein;
-    ASSERT_TRUE(Turnier.Spielplan.ErstellenOk(Turnier.Mannschaften, Turnier.Hallen, 0, false));
+    ASSERT_NO_FATAL_FAILURE(TurnierAnlegen("Pokal", {"Adler", "Biber", "Condor", "Dachs"}));
     // Two sheets outstanding (matches 0 and 2), match 1 played.
     for (int i : {0, 2}) {
       TSpielRec s = Turnier.Spielplan.Get(i);
       s.TischprotokollNeuS = true;
       Turnier.Spielplan.Put(i, s);
     }
-    TSpielRec s = Turnier.Spielplan.Get(1);
-    s.SpielStatus = ssGespielt;
-    s.Tore[1] = 2;
-    s.Tore[2] = 1;
-    Turnier.Spielplan.Put(1, s);
-
-    TPlattformDialogErsatz ersatz;
-    ersatz.Datei = [this](const TDateiDialogAngaben& a, std::string& datei) {
-      Gefragt.push_back(a);
-      datei = Antwort;
-      return !Antwort.empty();
-    };
-    PlattformDialogErsatzSetzen(ersatz);
-
-    Form = new TSpielplanForm(nullptr, Turnier);
-    Form->Spielplan.Assign(Turnier.Spielplan);
-    Form->StartSeite = 2;
-    ASSERT_TRUE(ZeigenUndAktivieren(Form));
-    // A GTK popup grabs the keyboard: the test takes the menu the window would show.
-    Form->PopupZeigen = [this](wxMenu* menu, TReportListe*, wxPoint) { Popup = menu; };
-    ASSERT_TRUE(Erwarten([&] { return Form->AktiveSeite() == 2; }, "the schedule tab"));
-  }
-  void TearDown() override {
-    if (Form) Form->Destroy();
-    Warten(50);
+    ASSERT_NO_FATAL_FAILURE(Oeffnen());
   }
 
-  TReportListe* Liste() const { return Form->T2ListView[0]; }
-  bool FokusInListe() const {
-    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-      if (w == Liste()) return true;
-    return false;
-  }
+  bool FokusInListe() const { return FokusIn(Form->T2ListView[0]); }
 
-  // Ctrl+F1 into the hall list, Shift+F10 for its popup, then the item of that kind and Tag. The
-  // save dialog answers the file datei of the test's folder (empty: it is cancelled, or not asked);
-  // the saved-file dialog that follows a written file is closed by Escape.
+  // The item from the hall list's popup; the focus then returns to the hall list.
   void Waehlen(TAusgabeArt art, int tag, const std::string& datei) {
-    Antwort = datei.empty() ? "" : Tmp.Datei(datei);
-    Taste(WXK_F1, wxMOD_CONTROL);
-    ASSERT_TRUE(Erwarten([&] { return FokusInListe(); }, "focus in the hall list"));
-    Popup = nullptr;
-    Taste(WXK_F10, wxMOD_SHIFT);
-    ASSERT_TRUE(Erwarten([&] { return Popup != nullptr; }, "the hall list's popup menu"));
-    int id = 0;
-    wxMenu* menu = EintragSuchen(Popup, art, tag, id);
-    ASSERT_NE(menu, nullptr) << tag;
-    if (!Antwort.empty())
-      BeimNaechstenDialog([&](wxDialog* d) {
-        TModalEnde ende{d};
-        Taste(WXK_ESCAPE);
-      });
-    menu->SendEvent(id);
+    TSpielplanAusgabeFenster::Waehlen(art, tag, datei);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(Erwarten([&] { return FokusInListe(); }, "focus back in the hall list"));
   }
   std::string Flags() const {
