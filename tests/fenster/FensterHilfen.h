@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers that window tests share: ending a dialog a failed check left open, what the
-// recording screen reader was told, and the clipboard's text.
+// Small helpers that window tests share: ending a dialog a failed check left open, reaching a
+// control by Tab, what the recording screen reader was told, and the clipboard's text.
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 
@@ -18,6 +18,16 @@ struct TModalEnde {
     if (!WartenBis([&] { return !Dialog->IsModal(); }, 3000)) Dialog->EndModal(wxID_ABORT);
   }
 };
+
+// Presses Tab until the control has the focus (at most n times).
+inline bool TabBis(wxWindow* ziel, int n = 30) {
+  for (int i = 0; i < n && wxWindow::FindFocus() != ziel; ++i) {
+    wxWindow* vorher = wxWindow::FindFocus();
+    Taste(WXK_TAB);
+    WartenBis([&] { return wxWindow::FindFocus() != vorher; }, 1000);
+  }
+  return wxWindow::FindFocus() == ziel;
+}
 
 inline bool Gesagt(TFakeSprecher& s, const std::string& text) {
   for (const auto& g : s.Gesprochen())

@@ -15,7 +15,9 @@
 #include "schedule/ui/SpielplanForm.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/Sprecher.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/SpielDialogeHilfen.h"
 
 using namespace fenstertest;
 
@@ -33,14 +35,6 @@ class TJaFragen : public IFrageDialoge {
   TFrageAntwort Fragen(TMemoButtonDialogArt art, const std::string&, const std::string&) override {
     Gestellt.push_back(art);
     return {faBehalten, true};
-  }
-};
-
-// Ends a dialog that a failed check left open, so that a failing test never hangs.
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
   }
 };
 
@@ -163,16 +157,6 @@ class SpielplanTab : public ::testing::Test {
   }
 };
 
-// Tab to the control (at most n times).
-bool TabBis(wxWindow* ziel, int n = 20) {
-  for (int i = 0; i < n && wxWindow::FindFocus() != ziel; ++i) {
-    wxWindow* vorher = wxWindow::FindFocus();
-    Taste(WXK_TAB);
-    WartenBis([&] { return wxWindow::FindFocus() != vorher; }, 1000);
-  }
-  return wxWindow::FindFocus() == ziel;
-}
-
 }  // namespace
 
 TEST_F(SpielplanTab, TageUndHallenMitAnsagenEnterAendertNichts) {
@@ -267,32 +251,7 @@ TEST_F(SpielplanTab, ErgebnisMitTorschuetzenPlatzhalterBearbeitenHinzufuegenLoes
     auto* dlg = dynamic_cast<TSpielErgebnisForm*>(d);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(wxWindow::FindFocus(), dlg->Info());
-    Taste(WXK_TAB);
-    Taste(WXK_DOWN);
-    ASSERT_TRUE(WartenBis([&] { return dlg->StatusListe()->GetSelection() == ssGespielt; }));
-    ASSERT_TRUE(TabBis(dlg->Edit(efTore1)));
-    Taste('A', wxMOD_CONTROL);
-    Tippen("3");
-    ASSERT_TRUE(TabBis(dlg->Edit(efTore2)));
-    Taste('A', wxMOD_CONTROL);
-    Tippen("0");
-    BeimNaechstenDialog([&](wxDialog* d2) {
-      TModalEnde ende2{d2};
-      auto* ts = dynamic_cast<TSpielTorschuetzenForm*>(d2);
-      ASSERT_NE(ts, nullptr);
-      Taste('S', wxMOD_ALT);
-      ASSERT_TRUE(WartenBis([&] { return ts->SpielerListe()->Auswahl() == 0; }));
-      Taste('O', wxMOD_ALT);
-      ASSERT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == ts->AnzahlEdit(); }));
-      Taste('A', wxMOD_CONTROL);
-      Tippen("3");
-      ASSERT_TRUE(WartenBis([&] { return ts->SpielerListe()->Text(0, 1) == "3"; }));
-      Taste('K', wxMOD_ALT);
-    });
-    Taste('T', wxMOD_ALT);
-    ASSERT_TRUE(WartenBis([&] { return dlg->Logik().Spiel().Spielertore[1].size() == 1; }));
-    Aktivieren(dlg);
-    Taste('K', wxMOD_ALT);
+    ErgebnisMitTorschuetzeEingeben(dlg, "3", "0");
   });
   PopupBefehlWaehlen(TSpielplanForm::idErgebnisEingeben);
   ASSERT_TRUE(WartenBis([&] { return Gesagt("Ergebnis gespeichert."); }, 20000));

@@ -7,104 +7,37 @@
 
 #include <memory>
 
-#include "model/DatenC.h"
 #include "schedule/SpielplanPruefungC.h"
 #include "schedule/ui/MinutenEingebenDlg.h"
 #include "schedule/ui/SpielBearbeitenForm.h"
-#include "schedule/ui/SpielErgebnisForm.h"
-#include "schedule/ui/SpielTorschuetzenForm.h"
 #include "schedule/ui/SpielplanForm.h"
-#include "shell/ui/Haupt.h"
-#include "shell/ui/OrdvaneStart.h"
-#include "tests/fakes/Fakes.h"
-#include "tests/fakes/FrageDialogeFake.h"
-#include "tests/fakes/Sprecher.h"
-#include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
-#include "tests/shell/ui/StartUmgebung.h"
+#include "tests/fenster/SpielDialogeHilfen.h"
+#include "tests/shell/ui/ProgrammMitTurnier.h"
 
 using namespace fenstertest;
 
 namespace {
 
-// Ends a dialog that a failed check left open, so that a failing test never hangs.
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
-
-class SpielplanAbend : public ::testing::Test {
+class SpielplanAbend : public TProgrammMitTurnier {
  protected:
-  TTempOrdner Tmp;
-  std::unique_ptr<TOrdvaneStart> Start;
-  std::unique_ptr<TFakeMeldungen> Meldungen;
-  std::unique_ptr<TFakeFrageDialoge> Fragen;
-  std::unique_ptr<TFakeSprecher> Sprecher;
-  TForm1* Form = nullptr;
-  std::string Datei;
-
   void SetUp() override {
-    StartUmgebungEinrichten(Tmp, false);
-    Start = std::make_unique<TOrdvaneStart>();
-    ASSERT_TRUE(Start->Starten({}, TurnierDaten));
-    Form = Start->Hauptfenster();
-    Meldungen = std::make_unique<TFakeMeldungen>();
-    Fragen = std::make_unique<TFakeFrageDialoge>();
-    Sprecher = std::make_unique<TFakeSprecher>(false);
-    ZeigenUndAktivieren(Form);
-    ASSERT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }));
+    ASSERT_NO_FATAL_FAILURE(Starten(true));
     // A saved tournament over two days without finals: two halls, four teams in each category,
     // one player each.
     TDaten d;
-    d.Name = "Abendturnier";
-    for (int i = 0; i < 2; ++i) d.Hallen.Add({i, i == 0 ? "Nordhalle" : "S\xC3\xBC" "dhalle", hvGemeinsam, hfKein});
-    const char* namen[8] = {"Adler", "Biber", "Condor", "Dachs", "Elch", "Falke", "Gemse", "Habicht"};
-    for (int i = 0; i < 8; ++i) {
-      TMannschaftRec m;
-      m.Id = i;
-      m.Name = namen[i];
-      m.Verein.clear();
-      m.DamenS = i >= 4;
-      m.Spieler.push_back({100 + i, "Vorname", std::string("Spieler ") + namen[i], std::to_string(i + 1), ""});
-      d.Mannschaften.Add(m);
-    }
+    TurnierAnlegen(d, "Abendturnier", true);
     d.Spielplan.TurniertageAnzahl = 2;
     for (auto* e : {&d.Spielplan.AktEinstellungen, &d.Spielplan.PlanEinstellungen})
       for (auto& k : *e) k.Finaltyp = ftKein;
-    Datei = Tmp.Datei("Abend.ovq");
-    ASSERT_TRUE(d.SaveToFile(Datei));
-    ASSERT_TRUE(Form->DateiOeffnenBefehl(Datei));
-  }
-
-  void TearDown() override {
-    if (Form) {
-      TurnierDaten.SpeichernS = false;
-      Form->Close(true);
-      Warten(100);
-    }
-    Sprecher.reset();
-    Fragen.reset();
-    Start.reset();
-    Meldungen.reset();
-    unsetenv("APPDATA");
-    unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_NO_FATAL_FAILURE(TurnierOeffnen(d, "Abend.ovq"));
   }
 
   bool Gesagt(const std::string& text) const {
     for (const auto& g : Sprecher->Gesprochen())
       if (g == text) return true;
     return false;
-  }
-
-  static bool TabBis(wxWindow* ziel, int n = 30) {
-    for (int i = 0; i < n && wxWindow::FindFocus() != ziel; ++i) {
-      wxWindow* vorher = wxWindow::FindFocus();
-      Taste(WXK_TAB);
-      WartenBis([&] { return wxWindow::FindFocus() != vorher; }, 1000);
-    }
-    return wxWindow::FindFocus() == ziel;
   }
 
   static bool ListeHatFokus(TSpielplanForm* f, int n) {
@@ -172,32 +105,7 @@ TEST_F(SpielplanAbend, EinAbendMitTastenAllein) {
         ASSERT_NE(dlg, nullptr);
         Aktivieren(dlg);
         ASSERT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == dlg->Info(); }));
-        Taste(WXK_TAB);
-        Taste(WXK_DOWN);
-        ASSERT_TRUE(WartenBis([&] { return dlg->StatusListe()->GetSelection() == ssGespielt; }));
-        ASSERT_TRUE(TabBis(dlg->Edit(efTore1)));
-        Taste('A', wxMOD_CONTROL);
-        Tippen("2");
-        ASSERT_TRUE(TabBis(dlg->Edit(efTore2)));
-        Taste('A', wxMOD_CONTROL);
-        Tippen("0");
-        BeimNaechstenDialog([&](wxDialog* d2) {
-          TModalEnde ende2{d2};
-          auto* ts = dynamic_cast<TSpielTorschuetzenForm*>(d2);
-          ASSERT_NE(ts, nullptr);
-          Taste('S', wxMOD_ALT);
-          ASSERT_TRUE(WartenBis([&] { return ts->SpielerListe()->Auswahl() == 0; }));
-          Taste('O', wxMOD_ALT);
-          ASSERT_TRUE(WartenBis([&] { return wxWindow::FindFocus() == ts->AnzahlEdit(); }));
-          Taste('A', wxMOD_CONTROL);
-          Tippen("2");
-          ASSERT_TRUE(WartenBis([&] { return ts->SpielerListe()->Text(0, 1) == "2"; }));
-          Taste('K', wxMOD_ALT);
-        });
-        Taste('T', wxMOD_ALT);
-        ASSERT_TRUE(WartenBis([&] { return dlg->Logik().Spiel().Spielertore[1].size() == 1; }));
-        Aktivieren(dlg);
-        Taste('K', wxMOD_ALT);
+        ErgebnisMitTorschuetzeEingeben(dlg, "2", "0");
       });
       popupBefehl(TSpielplanForm::idErgebnisEingeben);
       ASSERT_TRUE(WartenBis([&] { return Gesagt("Ergebnis gespeichert."); }, 20000));
@@ -221,7 +129,7 @@ TEST_F(SpielplanAbend, EinAbendMitTastenAllein) {
         ASSERT_TRUE(WartenBis([&] { return Gesagt("Mannschaften getauscht"); }));
         Taste('K', wxMOD_ALT);
       });
-      Fragen->JaNein(true);
+      Fragen().JaNein(true);
       popupBefehl(TSpielplanForm::idSpielBearbeiten);
       ASSERT_TRUE(WartenBis([&] { return SpielMitId(f->Spielplan, bearbeitetId).IdM1 == vorBearbeiten.IdM2; }, 20000));
       TSpielRec nachBearbeiten = vorBearbeiten;
@@ -230,7 +138,7 @@ TEST_F(SpielplanAbend, EinAbendMitTastenAllein) {
       nachBearbeiten.TischprotokollNeuS = true;
       nachBearbeiten.MannschaftsplanNeuS[1] = nachBearbeiten.MannschaftsplanNeuS[2] = true;
       EXPECT_EQ(SpielMitId(f->Spielplan, bearbeitetId), nachBearbeiten);
-      Fragen->Antworten.clear();
+      Fragen().Antworten.clear();
 
       // From this match on 15 minutes later, through the popup and the minutes dialog.
       ASSERT_TRUE(WartenBis([&] { return ListeHatFokus(f, 1) && AusgewaehltId(f) == bearbeitetId; }));

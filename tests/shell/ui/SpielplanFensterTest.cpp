@@ -7,16 +7,11 @@
 
 #include "foundation/SpracheC.h"
 #include "foundation/ui/HilfeHaken.h"
-#include "model/DatenC.h"
 #include "schedule/ui/SpielplanForm.h"
-#include "shell/ui/Haupt.h"
-#include "shell/ui/OrdvaneStart.h"
-#include "tests/fakes/Fakes.h"
-#include "tests/fakes/FrageDialogeFake.h"
 #include "tests/fakes/Sprecher.h"
-#include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
-#include "tests/shell/ui/StartUmgebung.h"
+#include "tests/shell/ui/ProgrammMitTurnier.h"
 
 using namespace fenstertest;
 
@@ -28,54 +23,14 @@ class TMerkHilfe : public IHilfe {
   std::vector<int> Themen;
 };
 
-class SpielplanFenster : public ::testing::Test {
+class SpielplanFenster : public TProgrammMitTurnier {
  protected:
-  TTempOrdner Tmp;
-  std::unique_ptr<TOrdvaneStart> Start;
-  std::unique_ptr<TFakeMeldungen> Meldungen;
-  std::unique_ptr<TFakeFrageDialoge> FragenFake;  // installed after the program start
-  TFakeFrageDialoge& Fragen() { return *FragenFake; }
-  TForm1* Form = nullptr;
-  std::string Datei;
-
   void SetUp() override {
-    StartUmgebungEinrichten(Tmp, false);
-    Start = std::make_unique<TOrdvaneStart>();
-    ASSERT_TRUE(Start->Starten({}, TurnierDaten));
-    Form = Start->Hauptfenster();
-    Meldungen = std::make_unique<TFakeMeldungen>();
-    FragenFake = std::make_unique<TFakeFrageDialoge>();
-    ZeigenUndAktivieren(Form);
-    ASSERT_TRUE(WartenBis([this] { return Form->StartAktionErledigt(); }));
+    ASSERT_NO_FATAL_FAILURE(Starten(false));
     // A saved tournament with two halls and four teams in each category.
     TDaten d;
-    d.Name = "Pokal";
-    for (int i = 0; i < 2; ++i) d.Hallen.Add({i, i == 0 ? "Nordhalle" : "S\xC3\xBC" "dhalle", hvGemeinsam, hfKein});
-    const char* namen[8] = {"Adler", "Biber", "Condor", "Dachs", "Elch", "Falke", "Gemse", "Habicht"};
-    for (int i = 0; i < 8; ++i) {
-      TMannschaftRec m;
-      m.Id = i;
-      m.Name = namen[i];
-      m.Verein.clear();
-      m.DamenS = i >= 4;
-      d.Mannschaften.Add(m);
-    }
-    Datei = Tmp.Datei("Pokal.ovq");
-    ASSERT_TRUE(d.SaveToFile(Datei));
-    ASSERT_TRUE(Form->DateiOeffnenBefehl(Datei));
-  }
-
-  void TearDown() override {
-    if (Form) {
-      TurnierDaten.SpeichernS = false;
-      Form->Close(true);
-      Warten(100);
-    }
-    FragenFake.reset();
-    Start.reset();
-    Meldungen.reset();
-    unsetenv("APPDATA");
-    unsetenv("XDG_RUNTIME_DIR");
+    TurnierAnlegen(d, "Pokal", false);
+    ASSERT_NO_FATAL_FAILURE(TurnierOeffnen(d, "Pokal.ovq"));
   }
 
   // Opens the schedule window with Enter on the main window's schedule line and runs the steps
@@ -96,16 +51,6 @@ class SpielplanFenster : public ::testing::Test {
     Taste(WXK_RETURN);
     return WartenBis([&] { return fertig && wxGetActiveWindow() != nullptr && !wxDynamicCast(wxGetActiveWindow(), TSpielplanForm); },
                      60000) && fertig;
-  }
-
-  // Presses Tab until the control has the focus (at most n times).
-  static bool TabBis(wxWindow* ziel, int n = 30) {
-    for (int i = 0; i < n && wxWindow::FindFocus() != ziel; ++i) {
-      wxWindow* vorher = wxWindow::FindFocus();
-      Taste(WXK_TAB);
-      WartenBis([&] { return wxWindow::FindFocus() != vorher; }, 1000);
-    }
-    return wxWindow::FindFocus() == ziel;
   }
 };
 
