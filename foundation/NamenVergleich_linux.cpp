@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <string>
 #include <mutex>
 
 namespace {
@@ -24,7 +25,12 @@ icu::Collator* CollatorHolen() {
   auto& v = Vergleicher();
   if (!v.Collator) {
     UErrorCode status = U_ZERO_ERROR;
-    v.Collator.reset(icu::Collator::createInstance(v.Locale, status));
+    // The C and POSIX locales come to ICU as "en_US_POSIX", whose order is that of the character
+    // codes: capitals before small letters even at the first level, so "B" would sort before "a"
+    // and "NORD" would differ from "Nord". Names are compared without regard to case in every
+    // locale, so there the root order is used.
+    const bool posix = std::string(v.Locale.getVariant()) == "POSIX";
+    v.Collator.reset(icu::Collator::createInstance(posix ? icu::Locale::getRoot() : v.Locale, status));
     if (U_FAILURE(status) || !v.Collator) {
       status = U_ZERO_ERROR;
       v.Collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));

@@ -59,7 +59,13 @@ TEST(BasisUtils, NamenVergleichOhneGrossKlein) {
   EXPECT_EQ(NamenVergleichen("abc", "ABC"), 0);
   EXPECT_TRUE(NamenGleich("Stra\xC3\x9F" "e", "STRASSE"));
   EXPECT_EQ(Kleinschreibung("\xC3\x84RGER"), "\xC3\xA4rger");
+  // The environment's locale (the tests run under C.UTF-8) ignores case too: small and capital
+  // letters sort together, and a trailing blank makes a name longer, never smaller.
   VergleichsLocaleSetzen("");
+  EXPECT_EQ(NamenVergleichen("Nord", "NORD"), 0);
+  EXPECT_LT(NamenVergleichen("a", "B"), 0);
+  EXPECT_LT(NamenVergleichen("Nord", "NORD "), 0);
+  EXPECT_LT(NamenVergleichen(" nord", "Nord"), 0);
 }
 
 // The Linux implementation of the platform services; PlattformTest_win.cpp tests the Windows one.

@@ -34,10 +34,11 @@ TEST(SpielplanPruefungKonsistenz, DoppelteMannschaftsnamenJeKategorie) {
   Team(t, "Nord", true);  // another category never joins the group
   Team(t, "  ", false);   // an empty name is never a duplicate
   Team(t, " ", false);
-  // The name shown is the first team's of the list, trimmed.
+  // The name shown is the first team's of the list, trimmed; the list is in name order without
+  // regard to case, so "NORD " follows the shorter "Nord".
   EXPECT_EQ(Konsistenz(t, false),
             TZeilen{"1. Herren: Der Mannschaftsname \"nord\" kommt bei 3 Mannschaften vor: "
-                    " nord (Herren) [ID 1]; NORD  (Herren) [ID 2]; Nord (Herren) [ID 0]."});
+                    " nord (Herren) [ID 1]; Nord (Herren) [ID 0]; NORD  (Herren) [ID 2]."});
   EXPECT_EQ(Konsistenz(t, true), TZeilen{});
 }
 
