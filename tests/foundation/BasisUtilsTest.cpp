@@ -57,6 +57,7 @@ TEST(BasisUtils, NamenVergleichOhneGrossKlein) {
   VergleichsLocaleSetzen("de_DE");
   EXPECT_EQ(NamenVergleichen("\xC3\xB6sterreich", "Polen"), -1);
   EXPECT_EQ(NamenVergleichen("abc", "ABC"), 0);
+  EXPECT_LT(NamenVergleichen("Nord", "NORD "), 0);
   EXPECT_TRUE(NamenGleich("Stra\xC3\x9F" "e", "STRASSE"));
   EXPECT_EQ(Kleinschreibung("\xC3\x84RGER"), "\xC3\xA4rger");
   // The environment's locale (the tests run under C.UTF-8) ignores case too: small and capital

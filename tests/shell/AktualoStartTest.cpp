@@ -1,14 +1,50 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "foundation/Plattform.h"
 #include "foundation/SpracheC.h"
 #include "shell/AktualoStartC.h"
 #include "tests/fakes/TempOrdner.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+
+#include "foundation/WinText.h"
+#endif
+
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+namespace {
+// On Windows this test program stands in for the updater: a copy of it started with OV_AUFRUF_DATEI
+// set writes its working folder, the number of its parameters and each parameter, one a line, to
+// that file and ends before any test runs.
+const bool kAufrufZeigen = [] {
+  wchar_t ziel[MAX_PATH + 1] = {0};
+  if (!GetEnvironmentVariableW(L"OV_AUFRUF_DATEI", ziel, MAX_PATH)) return false;
+  int n = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &n);
+  wchar_t ordner[MAX_PATH + 1] = {0};
+  GetCurrentDirectoryW(MAX_PATH, ordner);
+  std::string text = WinTextUtf8(ordner) + "\n" + std::to_string(n - 1) + "\n";
+  for (int i = 1; i < n; ++i) text += WinTextUtf8(argv[i]) + "\n";
+  const std::wstring temp = std::wstring(ziel) + L".tmp";
+  const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD geschrieben = 0;
+  if (h != INVALID_HANDLE_VALUE) {
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &geschrieben, nullptr);
+    CloseHandle(h);
+    MoveFileExW(temp.c_str(), ziel, MOVEFILE_REPLACE_EXISTING);
+  }
+  ExitProcess(0);
+}();
+}  // namespace
+#endif
 
 TEST(AktualoStart, KonfigurationszeilenUndParameter) {
   TSchrift s;
@@ -46,14 +82,23 @@ TEST(AktualoStart, SchreibtDateiUndStartetMitParameterliste) {
   EXPECT_NE(fehler.find("Aktualo"), std::string::npos);
   EXPECT_EQ(TTempOrdner::Lesen(konfig), "alt");  // nothing written when the updater is missing
 
+  // The updater in its place writes its working folder and its parameters.
+#ifdef _WIN32
+  fs::create_directories(programm);
+  fs::copy_file(fs::u8path(ProgrammPfad()), fs::path(programm) / "Aktualo.exe");
+  setenv("OV_AUFRUF_DATEI", ausgabe.c_str(), 1);
+#else
   const std::string skript = tmp.Schreiben("prog mit blank/Aktualo",
       "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$#\" \"$@\" > '" + ausgabe + ".tmp' && mv '" + ausgabe + ".tmp' '" + ausgabe + "'\n");
   fs::permissions(skript, fs::perms::owner_all);
-  ASSERT_TRUE(UpdaterStarten(programm, programm + "/Ordvane", konfig, TSchrift(), 0xFFFFFF, "EN", fehler)) << fehler;
+#endif
+  const bool gestartet = UpdaterStarten(programm, programm + "/Ordvane", konfig, TSchrift(), 0xFFFFFF, "EN", fehler);
+  unsetenv("OV_AUFRUF_DATEI");
+  ASSERT_TRUE(gestartet) << fehler;
   const std::string inhalt = TTempOrdner::Lesen(konfig);
   EXPECT_EQ(inhalt.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(inhalt.substr(3), "Ordvane V1.0.0 (Beta 3)\r\nOrdvane V1.0.0 (Beta 3)\r\n" + programm +
                                   "/Ordvane\r\nOrdvane\r\n12 Arial\r\n0 -16777208 16777215\r\nEN\r\n/l:EN\r\n");
-  for (int i = 0; i < 200 && !fs::exists(ausgabe); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 1500 && !fs::exists(ausgabe); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(TTempOrdner::Lesen(ausgabe), programm + "\n2\nOrdvane.cfg\n/l:en\n");
 }

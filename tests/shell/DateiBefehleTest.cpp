@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/Plattform.h"
 #include "model/DatenC.h"
 #include "shell/DateiBefehleC.h"
 #include "shell/SicherungenC.h"
@@ -42,7 +43,7 @@ class DateiBefehle : public ::testing::Test {
   TDateiBefehle Befehle{Turnier, Fenster};
   void SetUp() override {
     Befehle.SicherungsOrdnerPfad = Tmp.Datei("Sicherungen");
-    Befehle.DatenPath = Tmp.Pfad().string() + "/";
+    Befehle.DatenPath = MitTrenner(Tmp.Pfad().string());
   }
   std::string Gespeichert(const std::string& name, const std::string& turniername) {
     TDaten d;
@@ -65,7 +66,7 @@ TEST_F(DateiBefehle, NeuSpeichernUnterAendernSpeichernMachtEineSicherung) {
   EXPECT_FALSE(Turnier.SpeichernS);
   EXPECT_EQ(Sicherungen(), 0u);  // a new file needs no backup
   EXPECT_EQ(Befehle.FDateiHistory[0], ziel);
-  EXPECT_EQ(Befehle.LetzterDateiPfad, Tmp.Pfad().string() + "/");
+  EXPECT_EQ(Befehle.LetzterDateiPfad, MitTrenner(Tmp.Pfad().string()));
   EXPECT_EQ(Fenster.Einstellungen, 1);
 
   Turnier.Veranstalter = "Verein";
@@ -81,7 +82,7 @@ TEST_F(DateiBefehle, NeuSpeichernUnterAendernSpeichernMachtEineSicherung) {
   Fenster.DialogAntworten = {""};
   EXPECT_FALSE(Befehle.Speichern(true));
   EXPECT_EQ(Fenster.DialogVorschlag.back(), "");
-  EXPECT_EQ(Fenster.DialogOrdner.back(), Tmp.Pfad().string() + "/");
+  EXPECT_EQ(Fenster.DialogOrdner.back(), MitTrenner(Tmp.Pfad().string()));
 }
 
 TEST_F(DateiBefehle, OeffnenLaedtErstInEinNeuesObjekt) {
@@ -136,7 +137,7 @@ TEST_F(DateiBefehle, FrageVorDemOeffnenUndSchliessen) {
   EXPECT_EQ(pruef.Zeit, "neu");
   EXPECT_EQ(Turnier.Name, "");
   EXPECT_EQ(Befehle.FFilename, "");
-  EXPECT_EQ(Befehle.LetzterDateiPfad, Tmp.Pfad().string() + "/");
+  EXPECT_EQ(Befehle.LetzterDateiPfad, MitTrenner(Tmp.Pfad().string()));
 
   // Yes for a tournament without a file opens the save dialog; cancelling it cancels the command.
   Turnier.Name = "Ohne Datei";
@@ -199,7 +200,7 @@ TEST_F(DateiBefehle, SicherungWiederherstellenNamenlosUndUngespeichert) {
   Fenster.DialogAntworten = {original};
   ASSERT_TRUE(Befehle.Speichern(!Befehle.HatDateiname()));
   EXPECT_EQ(Fenster.DialogVorschlag.back(), "orig.ovq");
-  EXPECT_EQ(Fenster.DialogOrdner.back(), Tmp.Pfad().string() + "/");
+  EXPECT_EQ(Fenster.DialogOrdner.back(), MitTrenner(Tmp.Pfad().string()));
   EXPECT_EQ(Sicherungen(), 2u);
   EXPECT_EQ(Befehle.FWiederherstellungsOriginalDatei, "");
 

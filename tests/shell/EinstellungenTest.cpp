@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/IniDatei.h"
+#include "foundation/Plattform.h"
 #include "shell/BasisUpdaterC.h"
 #include "shell/EinstellungenC.h"
 #include "tests/fakes/TempOrdner.h"
@@ -96,14 +97,14 @@ TEST(Einstellungen, DateiRundreiseBehaeltFremdeAbschnitteUndLoeschtAlteHistorie)
   EXPECT_EQ(ini.ReadInteger("ListViewWidths.Teams", "Name", 0), 120);
   EXPECT_EQ(ini.ReadSection("FileHistory"), std::vector<std::string>{"History1"});
   EXPECT_EQ(ini.ReadInteger("Settings", "AutoBackupsMax", 0), 10);
-  EXPECT_EQ(ini.ReadString("Files", "LastFilePath", ""), ordner.Pfad().string() + "/");
+  EXPECT_EQ(ini.ReadString("Files", "LastFilePath", ""), MitTrenner(ordner.Pfad().string()));
 
   THauptEinstellungen zurueck;
   THistoryList h2;
   EinstellungenLaden(pfad, {}, zurueck, &h2);
   EXPECT_EQ(zurueck.Sprache, "en");
   EXPECT_EQ(zurueck.FensterZustand, wsNormalZustand);
-  EXPECT_EQ(zurueck.LetzterDateiPfad, ordner.Pfad().string() + "/");
+  EXPECT_EQ(zurueck.LetzterDateiPfad, MitTrenner(ordner.Pfad().string()));
   EXPECT_EQ(h2.Eintraege(), h.Eintraege());
 }
 

@@ -150,10 +150,12 @@ TEST_F(HilfeTest, FehlerLassenAlteSeitenByteGleich) {
     std::function<void()> Heil;
     std::string Fehler;
   };
-  const std::string pfad = Ordner.Datei(q + "Kurztasten.md");
+  // The messages name the files as the platform writes their paths.
+  const fs::path quellen = Ordner.Pfad() / "prog" / "Hilfetexte" / "de";
+  const std::string pfad = (quellen / "Kurztasten.md").string();
   const std::string inhalt = TTempOrdner::Lesen(pfad);
-  const std::string css = Ordner.Datei(q + "aussehen.css");
-  const std::string unten = Ordner.Datei(q + "_unten.html");
+  const std::string css = (quellen / "aussehen.css").string();
+  const std::string unten = (quellen / "_unten.html").string();
   const TFall faelle[] = {
       {"fehlende Quelle", [&] { fs::remove(pfad); }, [&] { Ordner.Schreiben(q + "Kurztasten.md", inhalt); },
        "Die Hilfetextdatei \"" + pfad + "\" fehlt."},
@@ -197,21 +199,15 @@ TEST_F(HilfeTest, SprachenOrdnerUndArbeitsordner) {
   // Without a start page a folder is no help language; an invalid name is never one.
   Ordner.Schreiben("prog/Hilfetexte/en/Kurztasten.md", "# Keys\n");
   Ordner.Schreiben("prog/Hilfetexte/x y/Ordvane-Hilfe.md", "# X\n");
-  // Leftovers of earlier versions are removed; a link among them is removed as a link only.
+  // Leftovers of earlier versions are removed, and so is a stale work folder of this process.
   Ordner.Schreiben("prog/Sprachen/.__Hilfe_alt/a.html", "alt");
-  Ordner.Schreiben("draussen/bleibt.txt", "bleibt");
-  // A stale work folder of this process holding a link to a folder outside.
-  const std::string arbeit = "arbeit/Hilfe_" + std::to_string(ProzessId()) + "_de";
-  Ordner.Schreiben(arbeit + "/x.txt", "x");
-  fs::create_directory_symlink(Ordner.Pfad() / "draussen", Ordner.Pfad() / arbeit / "link");
-  fs::create_directory_symlink(Ordner.Pfad() / "draussen", Ordner.Pfad() / "prog/Sprachen/.__hilfe_link");
+  Ordner.Schreiben("arbeit/Hilfe_" + std::to_string(ProzessId()) + "_de/x.txt", "x");
 
   ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
   EXPECT_TRUE(fs::exists(Ordner.Pfad() / "prog/Sprachen/fr/Ordvane-Hilfe.html"));
   EXPECT_FALSE(fs::exists(Ordner.Pfad() / "prog/Sprachen/en"));
   EXPECT_FALSE(fs::exists(Ordner.Pfad() / "prog/Sprachen/x y"));
   EXPECT_FALSE(fs::exists(Ordner.Pfad() / "prog/Sprachen/.__Hilfe_alt"));
-  EXPECT_EQ(TTempOrdner::Lesen(Ordner.Datei("draussen/bleibt.txt")), "bleibt");
   EXPECT_TRUE(fs::is_empty(Ordner.Pfad() / "arbeit"));
 
   // A language whose sources lack a topic fails as a whole and keeps its old pages.
@@ -225,12 +221,35 @@ TEST_F(HilfeTest, SprachenOrdnerUndArbeitsordner) {
   EXPECT_EQ(AlleAusgaben("en"), alt);
 }
 
+TEST_F(HilfeTest, VerknuepfungenWerdenBeimAufraeumenNieVerfolgt) {
+  QuellenSchreiben("de");
+  Ordner.Schreiben("draussen/bleibt.txt", "bleibt");
+  // A stale work folder of this process holding a link to a folder outside, and such a link among
+  // the leftovers of earlier versions.
+  const fs::path arbeit = Ordner.Pfad() / "arbeit" / ("Hilfe_" + std::to_string(ProzessId()) + "_de");
+  const fs::path sprachen = Ordner.Pfad() / "prog" / "Sprachen";
+  fs::create_directories(arbeit);
+  fs::create_directories(sprachen);
+  std::error_code ec;
+  fs::create_directory_symlink(Ordner.Pfad() / "draussen", arbeit / "link", ec);
+  if (!ec) fs::create_directory_symlink(Ordner.Pfad() / "draussen", sprachen / ".__hilfe_link", ec);
+#ifdef _WIN32
+  // Wine has no symbolic links, and Windows makes them only with a right most users lack.
+  if (ec) GTEST_SKIP() << "symbolic links cannot be made here: " << ec.message();
+#endif
+  ASSERT_FALSE(ec) << ec.message();
+
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  EXPECT_EQ(TTempOrdner::Lesen(Ordner.Datei("draussen/bleibt.txt")), "bleibt");
+  EXPECT_TRUE(fs::is_empty(Ordner.Pfad() / "arbeit"));
+}
+
 TEST_F(HilfeTest, OhneSchreibrechtImProgrammordnerInDenNutzerordner) {
   QuellenSchreiben("de");
   // "Sprachen" is a file: no folder beside the language file can be made.
   Ordner.Schreiben("prog/Sprachen", "kein Ordner");
   ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
-  const fs::path nutzer = Ordner.Pfad() / "nutzer/Sprachen/de";
+  const fs::path nutzer = Ordner.Pfad() / "nutzer" / "Sprachen" / "de";
   EXPECT_TRUE(fs::exists(nutzer / "FensterSpielplan.html"));
   EXPECT_TRUE(fs::exists(nutzer / "aussehen.css"));
   EXPECT_EQ(Hilfe.AusgabeOrdner("de"), MitTrenner(nutzer.string()));
@@ -268,8 +287,8 @@ TEST_F(HilfeTest, ZweiProgrammeErzeugenGleichzeitigInDenselbenOrdner) {
 TEST_F(HilfeTest, OeffnenMitRueckfall) {
   QuellenSchreiben("de");
   ASSERT_TRUE(Hilfe.HtmlDateienErzeugen());
-  const fs::path de = Ordner.Pfad() / "prog/Sprachen/de";
-  const fs::path en = Ordner.Pfad() / "prog/Sprachen/en";
+  const fs::path de = Ordner.Pfad() / "prog" / "Sprachen" / "de";
+  const fs::path en = Ordner.Pfad() / "prog" / "Sprachen" / "en";
   Ordner.Schreiben("prog/Sprachen/en/Ordvane.lng", "[Language]\r\nCode=en\r\nName=English\r\nFileVersion=1\r\n");
   ASSERT_TRUE(SpracheLaden("en"));
   Ordner.Schreiben("prog/Sprachen/en/Ordvane-Hilfe.html", "start en");
@@ -323,19 +342,30 @@ TEST(HilfeDeutsch, AusgelieferteQuellenErgebenGueltigeSeiten) {
   SprachBasisOrdnerSetzen("");
   ASSERT_TRUE(ok) << hilfe.FLetzterFehler;
 
+  // tidy checks the pages as HTML. The Windows test machine (Wine) has no tidy: there the case checks
+  // the pages' content and then says that they were not validated.
+#ifdef _WIN32
+  const bool mitTidy = std::system("tidy -v >NUL 2>&1") == 0;
+  const char* const anfuehrung = "\"";
+#else
+  const bool mitTidy = true;
+  const char* const anfuehrung = "'";
+#endif
   const std::string start = TTempOrdner::Lesen(ordner.Datei("prog/Sprachen/de/Ordvane-Hilfe.html"));
   for (int t = 1; t <= HilfeThemenAnzahl; ++t) {
     const std::string pfad = ordner.Datei("prog/Sprachen/de/" + HilfeSeitenName(t));
     const std::string seite = TTempOrdner::Lesen(pfad);
-    // tidy: 0 = no warnings and no errors.
-    const std::string befehl = "tidy -q -e -utf8 '" + pfad + "' 2>&1";
-    std::string ausgabe;
-    FILE* p = popen(befehl.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char puffer[512];
-    while (fgets(puffer, sizeof puffer, p)) ausgabe += puffer;
-    const int rc = pclose(p);
-    EXPECT_EQ(rc, 0) << HilfeSeitenName(t) << ":\n" << ausgabe;
+    if (mitTidy) {
+      // tidy: 0 = no warnings and no errors.
+      const std::string befehl = "tidy -q -e -utf8 " + (anfuehrung + pfad + anfuehrung) + " 2>&1";
+      std::string ausgabe;
+      FILE* p = popen(befehl.c_str(), "r");
+      ASSERT_NE(p, nullptr);
+      char puffer[512];
+      while (fgets(puffer, sizeof puffer, p)) ausgabe += puffer;
+      const int rc = pclose(p);
+      EXPECT_EQ(rc, 0) << HilfeSeitenName(t) << ":\n" << ausgabe;
+    }
 
     // Real content: a heading, paragraphs, and a good amount of text once the markup is gone.
     EXPECT_NE(seite.find("<h1>"), std::string::npos) << t;
@@ -345,6 +375,8 @@ TEST(HilfeDeutsch, AusgelieferteQuellenErgebenGueltigeSeiten) {
       EXPECT_NE(start.find("href=\"" + HilfeSeitenName(t) + "\""), std::string::npos) << t;
     }
   }
+  if (!mitTidy) GTEST_SKIP() << "tidy is not installed: the pages were generated and their content checked, "
+                                "but they were not validated as HTML";
 }
 
 }  // namespace

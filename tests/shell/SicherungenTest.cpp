@@ -29,11 +29,20 @@ TEST(Sicherungen, NameHashUndZeitstempel) {
   EXPECT_EQ(SicherungsName("Ünïcode Tür"), "Ünïcode Tür");
   EXPECT_EQ(SicherungsName("  "), "Turnier");
 
+#ifdef _WIN32
+  // h = (h*131 + c) mod 1000000007 over the full path in upper case, "C:\A":
+  // ((67*131 + 58)*131 + 92)*131 + 65 = 151629552
+  EXPECT_EQ(PfadHash("C:\\a"), 151629552u);
+  EXPECT_EQ(PfadHashText("c:/a"), "0909AEF0");
+  EXPECT_EQ(PfadHash("C:\\t\\..\\t\\x.ovq"), PfadHash("C:\\t\\x.ovq"));
+  EXPECT_EQ(PfadHash("C:\\t\\X.ovq"), PfadHash("C:\\t\\x.ovq"));  // Windows file names ignore case
+#else
   // h = (h*131 + c) mod 1000000007 over "/a": 47*131 + 97 = 6254
   EXPECT_EQ(PfadHash("/a"), 6254u);
   EXPECT_EQ(PfadHashText("/a"), "0000186E");
   EXPECT_EQ(PfadHash("/t/../t/x.ovq"), PfadHash("/t/x.ovq"));
   EXPECT_NE(PfadHash("/t/X.ovq"), PfadHash("/t/x.ovq"));  // Linux file names keep their case
+#endif
 
   EXPECT_DOUBLE_EQ(ZeitstempelLesen("20240131_235959_999"), Zeit(2024, 1, 31, 23, 59, 59, 999));
   for (const char* falsch : {"20240231_000000_000", "2024013_1235959_999", "20240131-235959_999",
@@ -49,8 +58,11 @@ TEST(Sicherungen, ErstellenImSelbenMillisekundeUndBegrenzenJeOriginal) {
   TTempOrdner tmp;
   TFesteUhr uhr(Zeit(2025, 3, 4, 5, 6, 7, 8));
   const std::string ordner = (tmp.Pfad() / "Sicherungen").string();
-  const std::string a = tmp.Schreiben("daten/Herbst.ovq", "A1");
-  const std::string b = tmp.Schreiben("daten/Winter.ovq", "B1");
+  // The index holds the full path as the platform writes it.
+  tmp.Schreiben("daten/Herbst.ovq", "A1");
+  tmp.Schreiben("daten/Winter.ovq", "B1");
+  const std::string a = (tmp.Pfad() / "daten" / "Herbst.ovq").string();
+  const std::string b = (tmp.Pfad() / "daten" / "Winter.ovq").string();
   std::string fehler;
   ASSERT_TRUE(SicherungErstellen(ordner, a, 0, fehler)) << fehler;
   ASSERT_TRUE(SicherungErstellen(ordner, a, 0, fehler)) << fehler;
