@@ -163,6 +163,17 @@ std::string TProtokollTextPuffer::Gemerkt(const char* key, const char* vorgabe,
   return it->second;
 }
 
+const TDokumentZeilen* TProtokollTextPuffer::Block(std::string_view name) {
+  TProtokollTextPuffer* p = AktiverPuffer;
+  if (!p) return nullptr;
+  const auto it = p->FBloecke.find(name);
+  return it == p->FBloecke.end() ? nullptr : &it->second;
+}
+
+void TProtokollTextPuffer::BlockMerken(std::string_view name, TDokumentZeilen zeilen) {
+  if (TProtokollTextPuffer* p = AktiverPuffer) p->FBloecke.insert_or_assign(std::string(name), std::move(zeilen));
+}
+
 const std::vector<TProtokollTextPaar>& ProtokollTexte() { return Texte; }
 
 std::string ProtokollText(const std::string& key) {

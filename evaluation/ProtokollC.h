@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluation/HtmlDokumentC.h"
@@ -48,12 +49,18 @@ class TProtokollTextPuffer {
   // Another text of the document, known by the addresses of its key and default: with an active
   // buffer the first answer of holen is kept for the document, without one holen is asked.
   static std::string Gemerkt(const char* key, const char* vorgabe, std::string (*holen)(const char*, const char*));
+  // A block of lines that is the same on every sheet of the document, known by its name: the lines
+  // kept by BlockMerken, or nullptr when there are none or no buffer is active.
+  static const TDokumentZeilen* Block(std::string_view name);
+  // Keeps the block for the document; without an active buffer nothing is kept.
+  static void BlockMerken(std::string_view name, TDokumentZeilen zeilen);
 
  private:
   TProtokollTextPuffer* FVorher;
   std::vector<std::string> FTexte;
   std::vector<bool> FDa;
   std::map<std::pair<const char*, const char*>, std::string> FWeitere;
+  std::map<std::string, TDokumentZeilen, std::less<>> FBloecke;
 };
 // ProtokollText of the list's key for the kind of sheet (a kind outside 0..3 gives an empty text).
 std::string ProtokollTextIndex(const TProtokollSchluessel& keys, int typ);
