@@ -1,5 +1,7 @@
 #include "evaluation/SpielprotokolleHtmlC.h"
 
+#include <algorithm>
+
 #include "evaluation/KompaktSeiteC.h"
 #include "foundation/Dienste.h"
 #include "foundation/TauschSortieren.h"
@@ -119,10 +121,8 @@ int HallenNamenVergleichen(const std::string& a, const std::string& b) {
 
 namespace {
 
-// SpielVor with the two hall names given.
-bool SpielVorMitHallen(const TSpielRec& a, const std::string& halleA, const TSpielRec& b, const std::string& halleB,
-                       bool halleZuerstS) {
-  const int halle = HallenNamenVergleichen(halleA, halleB);
+// SpielVor with the halls already compared (below, equal or above zero).
+bool SpielVorMitHallenvergleich(const TSpielRec& a, const TSpielRec& b, int halle, bool halleZuerstS) {
   if (halleZuerstS && halle != 0) return halle < 0;
   if (a.Zeit != b.Zeit) return a.Zeit < b.Zeit;
   if (!halleZuerstS && halle != 0) return halle < 0;
@@ -132,18 +132,32 @@ bool SpielVorMitHallen(const TSpielRec& a, const std::string& halleA, const TSpi
 }  // namespace
 
 bool SpielVor(const TSpielRec& a, const TSpielRec& b, const THallen& hallen, bool halleZuerstS) {
-  return SpielVorMitHallen(a, HallenName(hallen, a.IdHalle), b, HallenName(hallen, b.IdHalle), halleZuerstS);
+  return SpielVorMitHallenvergleich(
+      a, b, HallenNamenVergleichen(HallenName(hallen, a.IdHalle), HallenName(hallen, b.IdHalle)), halleZuerstS);
 }
 
 void SpielIndizesSortieren(std::vector<int>& indizes, const TSpielplan& plan, const THallen& hallen,
                            bool halleZuerstS) {
   const TSpieleListe& spiele = plan.GetListe();
-  // The hall names once per match, not once per comparison.
-  std::vector<std::string> hallenNamen(spiele.size());
+  // Each match's hall as its place in the order of the hall names, so a comparison of two matches
+  // compares two numbers: names that compare equal share a place.
+  std::vector<std::string> namen;
   for (int i : indizes)
-    if (i >= 0 && static_cast<std::size_t>(i) < spiele.size()) hallenNamen[i] = HallenName(hallen, spiele[i].IdHalle);
+    if (i >= 0 && static_cast<std::size_t>(i) < spiele.size()) namen.push_back(HallenName(hallen, spiele[i].IdHalle));
+  std::sort(namen.begin(), namen.end(),
+            [](const std::string& a, const std::string& b) { return HallenNamenVergleichen(a, b) < 0; });
+  std::vector<int> rang(spiele.size(), 0);
+  for (int i : indizes) {
+    if (i < 0 || static_cast<std::size_t>(i) >= spiele.size()) continue;
+    const std::string name = HallenName(hallen, spiele[i].IdHalle);
+    rang[i] = static_cast<int>(std::lower_bound(namen.begin(), namen.end(), name,
+                                                [](const std::string& a, const std::string& b) {
+                                                  return HallenNamenVergleichen(a, b) < 0;
+                                                }) -
+                               namen.begin());
+  }
   TauschSortieren(indizes, [&](int a, int b) {
-    return SpielVorMitHallen(spiele[a], hallenNamen[a], spiele[b], hallenNamen[b], halleZuerstS);
+    return SpielVorMitHallenvergleich(spiele[a], spiele[b], rang[a] - rang[b], halleZuerstS);
   });
 }
 
