@@ -15,6 +15,7 @@
 #include <iomanip>
 #include <random>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "foundation/Plattform.h"
@@ -269,6 +270,28 @@ bool AllesSchreiben(int fd, const char* daten, std::size_t n) {
   return true;
 }
 
+// A handle on the target that is about to be replaced, when it is a large regular file; else -1.
+// The system gives back the pages of a file when its last name and handle go, which for a file of
+// some megabytes takes milliseconds; holding the handle over the replace moves that work to
+// LoslassenImHintergrund. Below a megabyte the giving back is quicker than starting a thread.
+int ErsetztesZielHalten(const fs::path& ziel) {
+  constexpr off_t GrosseDateiAb = 1 << 20;
+  struct stat st{};
+  if (lstat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < GrosseDateiAb) return -1;
+  return open(ziel.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Closes the handle of ErsetztesZielHalten on a thread of its own, so the caller does not wait for
+// the old file's pages to be given back; the new file is already complete on the disk by then.
+void LoslassenImHintergrund(int fd) {
+  if (fd < 0) return;
+  try {
+    std::thread([fd] { close(fd); }).detach();
+  } catch (const std::system_error&) {
+    close(fd);
+  }
+}
+
 // The safe write with the content written by inhalt into the open temporary file.
 bool SicherSchreiben(const std::string& ziel, const std::function<bool(int)>& inhalt, std::string& fehler) {
   const fs::path zielPfad = fs::absolute(fs::path(ziel));
@@ -303,10 +326,13 @@ bool SicherSchreiben(const std::string& ziel, const std::function<bool(int)>& in
     unlink(temp.c_str());
     return false;
   }
+  const int altesZiel = ErsetztesZielHalten(zielPfad);
   if (!DateiErsetzen(temp, zielPfad.string(), fehler)) {
+    if (altesZiel >= 0) close(altesZiel);
     unlink(temp.c_str());
     return false;
   }
+  LoslassenImHintergrund(altesZiel);
   return true;
 }
 

@@ -118,6 +118,16 @@ TEST(Plattform, SicheresSchreibenUndTempOrdner) {
   const std::string lang = ordner.Schreiben(std::string(250, 'n') + ".ovq", "alt");
   ASSERT_TRUE(DateiSicherSchreiben(lang, "neu", fehler)) << fehler;
   EXPECT_EQ(TTempOrdner::Lesen(lang), "neu");
+  // a large target, whose old pages are given back after the replace, is replaced as a whole and
+  // keeps its permissions
+  const std::string gross = ordner.Schreiben("gross.html", std::string(3 << 20, 'a'));
+  ASSERT_EQ(chmod(gross.c_str(), 0600), 0);
+  ASSERT_TRUE(DateiSicherSchreiben(gross, std::string(2 << 20, 'b'), fehler)) << fehler;
+  EXPECT_EQ(TTempOrdner::Lesen(gross), std::string(2 << 20, 'b'));
+  struct stat grossSt{};
+  ASSERT_EQ(stat(gross.c_str(), &grossSt), 0);
+  EXPECT_EQ(grossSt.st_mode & 0777, 0600u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 3);
   const std::string temp = GetTempDirectory();
   ASSERT_FALSE(temp.empty());
   struct stat st{};
