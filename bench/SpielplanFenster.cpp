@@ -1,11 +1,14 @@
 // The schedule window on the largest tournament: 18 men's and 18 women's teams, four halls, nine
 // days, a single round robin with semi-finals and finals (about 300 matches), every match with a
 // result. Prints the median time from creating the window (schedule tab first) until its four hall
-// lists are filled, and of one refill of the hall lists. Needs a display (run it under xvfb-run).
+// lists are filled, of one refill of the hall lists, and of the first change to the standings tab
+// (made when first shown). Needs a display (run it under xvfb-run).
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "bench/BenchHilfen.h"
 #include "model/DatenC.h"
@@ -61,6 +64,18 @@ int main(int argc, char** argv) {
     fenster->Destroy();
     wxTheApp->ProcessPendingEvents();
   });
+  std::vector<double> zuRangliste;
+  for (int i = 0; i < 9; ++i) {
+    auto* fenster = new TSpielplanForm(nullptr, d);
+    fenster->Spielplan.Assign(d.Spielplan);
+    fenster->StartSeite = 2;
+    fenster->Show();
+    wxTheApp->ProcessPendingEvents();
+    zuRangliste.push_back(MedianMs(1, [&] { fenster->SeiteNrAktivieren(3); }));
+    fenster->Destroy();
+    wxTheApp->ProcessPendingEvents();
+  }
+  std::sort(zuRangliste.begin(), zuRangliste.end());
   auto* fenster = new TSpielplanForm(nullptr, d);
   fenster->Spielplan.Assign(d.Spielplan);
   fenster->StartSeite = 2;
@@ -70,8 +85,10 @@ int main(int argc, char** argv) {
   wxTheApp->ProcessPendingEvents();
   std::printf("SpielplanFenster: %d matches, %d played, %d rows on day 1\n", p.Count(), gespielt, zeilen);
   std::printf("  window created and shown with its four hall lists filled: %.1f ms (median of 9)\n", oeffnen);
-  std::printf("  of which creating the window alone (all four tabs): %.1f ms\n", erzeugen);
+  std::printf("  of which creating the window alone (standings and scorer tabs made later): %.1f ms\n", erzeugen);
   std::printf("  one refill of the four hall lists: %.1f ms (median of 15)\n", neu);
+  std::printf("  first change to the standings tab (made and computed then): %.1f ms (median of 9)\n",
+              zuRangliste[zuRangliste.size() / 2]);
   ZufallsquelleSetzen(nullptr);
   wxTheApp->OnExit();
   wxEntryCleanup();

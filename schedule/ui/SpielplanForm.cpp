@@ -88,8 +88,12 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
   HallenlistenEinrichten();
   PopupMenueBauen();
   HinweiseZuweisen();
-  FRangliste = RanglisteSeiteErstellen(FSeiten[2], Zustand);
-  FTorschuetzen = TorschuetzenSeiteErstellen(FSeiten[3], Zustand);
+  FRangliste = std::make_unique<TSpaeteSeite>(
+      Zustand, [this] { return RanglisteSeiteErstellen(FSeiten[2], Zustand); },
+      [this](ISpielplanSeite& inhalt) { SpaeteSeiteEinrichten(FSeiten[2], inhalt); });
+  FTorschuetzen = std::make_unique<TSpaeteSeite>(
+      Zustand, [this] { return TorschuetzenSeiteErstellen(FSeiten[3], Zustand); },
+      [this](ISpielplanSeite& inhalt) { SpaeteSeiteEinrichten(FSeiten[3], inhalt); });
   for (int i = 0; i < 4; ++i) PageControl1->AddPage(FSeiten[i], wxString::Format("%d", i + 1));
 
   Button1 = new wxButton(this, wxID_APPLY, "&Übernehmen", wxDefaultPosition, kVorlaeufig);
@@ -147,6 +151,21 @@ TSpielplanForm::~TSpielplanForm() {
   // The pages outlive their contents' objects only while they are in the tab control.
   for (int i = 3; i >= 2; --i)
     if (PageControl1->FindPage(FSeiten[i]) == wxNOT_FOUND) FSeiten[i]->Reparent(PageControl1);
+}
+
+// A tab made after the window was set up gets the set-up steps the window ran over its other
+// controls: texts, font and colours, layout, accessible names, radio boxes, edit menus and
+// announcements. Made before, the window's own set-up still covers it.
+void TSpielplanForm::SpaeteSeiteEinrichten(wxPanel* seite, ISpielplanSeite& inhalt) {
+  MindestgroessenFreigeben(seite);
+  if (!Eingerichtet()) return;
+  inhalt.CaptionZuweisen();
+  SchriftUndFarbenAnwenden(seite, AktFont(), AktBackColor());
+  inhalt.Anordnen(seite->GetClientSize().x, seite->GetClientSize().y);
+  NamenVonBeschriftungen(seite);
+  RadioBoxenEinrichten(seite);
+  TextPopupsZuweisen(seite);
+  TolkAttachForm(seite);
 }
 
 void TSpielplanForm::EinstellungenSeiteBauen(wxPanel* p) {

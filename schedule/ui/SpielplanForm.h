@@ -72,7 +72,10 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   // The active tab 1..4.
   int AktiveSeite() const;
   wxWindow* Seite(int nr) const { return FSeiten[nr - 1]; }
-  ISpielplanSeite* SeitenInhalt(int nr) const { return nr == 3 ? FRangliste.get() : nr == 4 ? FTorschuetzen.get() : nullptr; }
+  // The content of tab 3 or 4 (made now when the tab was not needed before); nullptr for another nr.
+  ISpielplanSeite* SeitenInhalt(int nr) const {
+    return nr == 3 ? FRangliste->Inhalt() : nr == 4 ? FTorschuetzen->Inhalt() : nullptr;
+  }
 
   // Controls, open to tests.
   wxNotebook* PageControl1;
@@ -194,7 +197,9 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void Einstellungsaenderung(const std::function<void()>& aktion);
 
   std::array<wxPanel*, 4> FSeiten{};
-  std::unique_ptr<ISpielplanSeite> FRangliste, FTorschuetzen;
+  // The standings and scorer tabs are made when first needed; the window opens without them.
+  std::unique_ptr<TSpaeteSeite> FRangliste, FTorschuetzen;
+  void SpaeteSeiteEinrichten(wxPanel* seite, ISpielplanSeite& inhalt);
   bool FSeitenWechselAus = false;
   bool FVorbereitetS = false;
   wxWindow* FBesitzer;

@@ -2,7 +2,9 @@
 
 #include <wx/textctrl.h>
 
+#include "evaluation/RanglisteSeiteC.h"
 #include "foundation/ui/Zugaenglich.h"
+#include "schedule/SpielplanFormC.h"
 #include "schedule/SpielplanTexteC.h"
 
 void HinweisSetzen(wxWindow* control, const wxString& text) {
@@ -26,4 +28,26 @@ void TNichtVerfuegbarSeite::Anzeigen(bool) {
 
 void TNichtVerfuegbarSeite::Anordnen(int breite, int) {
   FZeile->SetSize(10, 10, std::max(breite - 20, 0), FZeile->GetBestSize().y);
+}
+
+TSpaeteSeite::TSpaeteSeite(TSpielplanFensterC& zustand, TErstellen erstellen,
+                           std::function<void(ISpielplanSeite&)> eingerichtet)
+    : Z(zustand), FErstellen(std::move(erstellen)), FEingerichtet(std::move(eingerichtet)) {}
+
+ISpielplanSeite* TSpaeteSeite::Inhalt() {
+  if (!FInhalt) {
+    FInhalt = FErstellen();
+    if (FEingerichtet) FEingerichtet(*FInhalt);
+  }
+  return FInhalt.get();
+}
+
+void TSpaeteSeite::Aktualisieren(bool aktivS, bool auswahlS) {
+  // A tab not made yet shows nothing to drop; made on its first showing, it computes everything.
+  if (FInhalt || aktivS) Inhalt()->Aktualisieren(aktivS, auswahlS);
+}
+
+void TSpaeteSeite::KategorieAnwenden(int kategorie) {
+  if (FInhalt) FInhalt->KategorieAnwenden(kategorie);
+  else Z.GemeinsameAuswertungsKategorie = GemeinsameKategorie(kategorie, Z.Spielplan, Z.Mannschaften());
 }

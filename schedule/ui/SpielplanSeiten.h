@@ -6,6 +6,7 @@
 // standings and the scorer list replace only that function's body.
 #include <wx/panel.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,37 @@ class TNichtVerfuegbarSeite : public ISpielplanSeite {
  private:
   wxPanel* FSeite;
   class wxTextCtrl* FZeile;
+};
+
+// A tab whose content is made the first time it is needed (shown, or asked for through Inhalt):
+// a window opening on another tab does not pay for building, sizing and realising it. Until then
+// the shared category still follows every KategorieAnwenden, so the tab, once made, starts from
+// the state it would have had; layout, texts and updates wait for the content. eingerichtet runs
+// on the new content's page (the window's one-time set-up steps for the controls made late).
+class TSpaeteSeite : public ISpielplanSeite {
+ public:
+  using TErstellen = std::function<std::unique_ptr<ISpielplanSeite>()>;
+  TSpaeteSeite(TSpielplanFensterC& zustand, TErstellen erstellen, std::function<void(ISpielplanSeite&)> eingerichtet);
+  // The content, made now when it is not there yet.
+  ISpielplanSeite* Inhalt();
+  bool Erstellt() const { return FInhalt != nullptr; }
+
+  void Anzeigen(bool ersteS) override { Inhalt()->Anzeigen(ersteS); }
+  void Aktualisieren(bool aktivS, bool auswahlS) override;
+  void KategorieAnwenden(int kategorie) override;
+  void Anordnen(int breite, int hoehe) override {
+    if (FInhalt) FInhalt->Anordnen(breite, hoehe);
+  }
+  void CaptionZuweisen() override {
+    if (FInhalt) FInhalt->CaptionZuweisen();
+  }
+  void F9() override { Inhalt()->F9(); }
+
+ private:
+  TSpielplanFensterC& Z;
+  TErstellen FErstellen;
+  std::function<void(ISpielplanSeite&)> FEingerichtet;
+  std::unique_ptr<ISpielplanSeite> FInhalt;
 };
 
 // The standings tab (3) and the scorer tab (4) on their pages.
