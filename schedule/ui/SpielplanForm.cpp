@@ -88,6 +88,9 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
   HallenlistenEinrichten();
   PopupMenueBauen();
   HinweiseZuweisen();
+  // Until their contents are made, the empty pages of tabs 3 and 4 take no focus (an empty panel
+  // would, with nothing in it to read); once made, their controls take it as on the other pages.
+  for (int i = 2; i < 4; ++i) FSeiten[i]->SetCanFocus(false);
   FRangliste = std::make_unique<TSpaeteSeite>(
       Zustand, [this] { return RanglisteSeiteErstellen(FSeiten[2], Zustand); },
       [this](ISpielplanSeite& inhalt) { SpaeteSeiteEinrichten(FSeiten[2], inhalt); });
