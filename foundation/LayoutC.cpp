@@ -5,6 +5,7 @@
 
 #include "foundation/BasisUtils.h"
 
+#ifndef _WIN32
 int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
   const int64_t p = static_cast<int64_t>(a) * b;
@@ -13,6 +14,7 @@ int MulDiv(int a, int b, int c) {
   const int64_t betrag = ((p < 0 ? -p : p) + halb) / (c < 0 ? -static_cast<int64_t>(c) : c);
   return static_cast<int>(negativ ? -betrag : betrag);
 }
+#endif
 
 int TextBreite(const ITextMesser& messer, const std::string& text) { return messer.TextPixelBreite(text + " "); }
 

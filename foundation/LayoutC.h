@@ -27,8 +27,14 @@ class ITextMesser {
   virtual int TextPixelBreite(const std::string& text) const = 0;
 };
 
-// Windows' rounding multiply-divide: a × b / c rounded half away from zero (computed in 64 bits).
+// Windows' rounding multiply-divide: a × b / c rounded half away from zero (computed in 64 bits),
+// -1 when c is 0. On Windows it is the system's own function (declared as the system headers do, so
+// that a file seeing both declarations compiles).
+#ifdef _WIN32
+extern "C" __declspec(dllimport) int __stdcall MulDiv(int a, int b, int c);
+#else
 int MulDiv(int a, int b, int c);
+#endif
 
 // Width of the text followed by one blank: every width below carries this blank of slack.
 int TextBreite(const ITextMesser& messer, const std::string& text);

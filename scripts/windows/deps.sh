@@ -24,15 +24,23 @@ compiler_version() { "$ziel-g++-posix" -dumpfullversion; "$ziel-g++-posix" --ver
 # Unpacks a Debian source package (with Debian's patches) below $cache/quellen; false when apt
 # cannot fetch that version.
 quelle_laden() {
-  local ort="$cache/quellen/$1-$2"
+  local ort="$cache/quellen/$1-$2" sperre ok=1
   [ -f "$ort/.fertig" ] && return 0
-  rm -rf "$ort" && mkdir -p "$ort"
-  if (cd "$ort" && apt-get source -qq "$1=$2" >/dev/null 2>&1); then
-    touch "$ort/.fertig"
-    return 0
+  exec {sperre}>"$cache/.sperre-quellen"
+  flock "$sperre"
+  if [ -f "$ort/.fertig" ]; then
+    ok=0
+  else
+    rm -rf "$ort" && mkdir -p "$ort"
+    if (cd "$ort" && apt-get source -qq "$1=$2" >/dev/null 2>&1); then
+      touch "$ort/.fertig"
+      ok=0
+    else
+      rm -rf "$ort"
+    fi
   fi
-  rm -rf "$ort"
-  return 1
+  exec {sperre}>&-
+  return $ok
 }
 
 # The version of a source package to build: the newest one already unpacked, else the newest one
@@ -78,6 +86,15 @@ bauen() {
     return
   fi
   [ -z "${OV_DEPS_NUR_PRUEFEN:-}" ] || exit 1
+  # Two builds on one machine share the cache: the second waits for the first and then uses its result.
+  local sperre
+  exec {sperre}>"$cache/.sperre-$name"
+  flock "$sperre"
+  if cache_pruefen "$prefix" "$schluessel"; then
+    exec {sperre}>&-
+    echo "$prefix" >&3
+    return
+  fi
   [ -e "$prefix" ] && echo "Cache $prefix is incomplete or changed: building it again"
   rm -rf "$prefix" "$cache/bau-$name".*
   arbeit=$(mktemp -d "$cache/bau-$name.XXXXXX")
@@ -87,6 +104,7 @@ bauen() {
   rm -rf "$arbeit"
   cache_abschliessen "$prefix" "$schluessel"
   echo "$name built in $((SECONDS - beginn)) s"
+  exec {sperre}>&-
   echo "$prefix" >&3
 }
 

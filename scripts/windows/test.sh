@@ -1,7 +1,9 @@
 #!/bin/bash
 # Cross-builds the Windows build (scripts/windows/build.sh) and runs every logic test program under
-# Wine; with the Linux build folder as argument also scripts/windows/smoke.sh. When the cached wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it), the
-# programs are built too and the smoke test of Ordvane.exe runs; otherwise it says so and skips it.
+# Wine; with the Linux build folder as argument also scripts/windows/smoke.sh. When the cached
+# wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it once), Ordvane.exe and
+# Aktualo.exe are built too and the smoke test starts them; otherwise it says so and skips that part.
+# wxWidgets is not built here: its first build takes longer than the whole test run may.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${OV_WIN_BUILD_DIR:-build-windows}
@@ -35,13 +37,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w || true
 fi
 
-# The programs and their smoke test: only with the cached wxWidgets build for MSW, and for now only
-# when asked for (OV_WIN_PROGRAMME=1), since the windows have not yet been built for MSW here.
+# The programs and their smoke test: only with the cached wxWidgets build for MSW.
 mit_wx=
-if [ "${OV_WIN_PROGRAMME:-}" != 1 ]; then
-  echo "Ordvane.exe and Aktualo.exe are not built and their smoke test does not run (set OV_WIN_PROGRAMME=1;"
-  echo "scripts/windows/build.sh --wx builds wxWidgets for MSW once)."
-elif bash scripts/windows/deps-wx.sh --pruefen >/dev/null 2>&1; then
+if bash scripts/windows/deps-wx.sh --pruefen >/dev/null 2>&1; then
   mit_wx=--wx
 else
   echo "wxWidgets for MSW is not in the cache: Ordvane.exe and Aktualo.exe are not built and their smoke test"
@@ -51,9 +49,11 @@ beginn=$SECONDS
 bash scripts/windows/build.sh $mit_wx
 echo "Windows build: $((SECONDS - beginn)) s"
 # Cases that do not pass under Wine yet are left out by name and listed (offen-unter-wine.txt).
-offen=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' scripts/windows/offen-unter-wine.txt)
+listen=scripts/windows/offen-unter-wine.txt
+[ -z "$mit_wx" ] || listen="$listen scripts/windows/offen-mit-wx.txt"
+offen=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' $listen)
 if [ -n "$offen" ]; then
-  echo "Left out under Wine ($(echo "$offen" | wc -l) cases, see scripts/windows/offen-unter-wine.txt):"
+  echo "Left out under Wine ($(echo "$offen" | wc -l) cases, see $listen):"
   echo "$offen" | sed 's/^/  /'
   export GTEST_FILTER="-$(echo "$offen" | paste -sd:)"
 fi

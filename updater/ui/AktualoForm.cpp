@@ -299,6 +299,17 @@ void TForm1::FokusWiederherstellen() {
 
 void TForm1::BeendenAnfrage() { Close(); }
 
+#ifdef __WXMSW__
+WXLRESULT TForm1::MSWWindowProc(WXUINT nachricht, WXWPARAM wParam, WXLPARAM lParam) {
+  switch (nachricht) {
+    case WM_USER + 100:
+    case WM_USER + 101: CallAfter([this] { BeendenAnfrage(); }); return 0;
+    case WM_USER + 200: CallAfter([this] { FokusAnfrage(); }); return 0;
+    default: return TBasisRahmen::MSWWindowProc(nachricht, wParam, lParam);
+  }
+}
+#endif
+
 void TForm1::PhaseStarten(int phase) {
   switch (FAblauf->PhaseAusfuehren(phase)) {
     case TAblaufWeiter::Phase2: Timer2.StartOnce(50); break;

@@ -80,6 +80,11 @@ class TForm1 : public TBasisRahmen, public IAblaufFenster {
   void SchalterEinrichten() override;
   void SchriftartZuweisen() override;
   void AnsagenEinrichten() override {}
+#ifdef __WXMSW__
+  // On Windows the channel's requests arrive as window messages: WM_USER+200 to come to the front,
+  // WM_USER+100 and +101 to close.
+  WXLRESULT MSWWindowProc(WXUINT nachricht, WXWPARAM wParam, WXLPARAM lParam) override;
+#endif
 
  private:
   void StatusHinweisSetzen(const std::string& text, bool fertig);
