@@ -26,8 +26,11 @@ if command -v Xvfb >/dev/null; then
   [ -s "$anzeige" ] && export DISPLAY=":$(cat "$anzeige")"
   rm -f "$anzeige"
 fi
-# A Wine prefix of our own, made once; no Mono or Gecko installers are offered.
-export WINEPREFIX=${OV_WINEPREFIX:-$cache/wine}
+# A Wine prefix of this build folder's own, made once; no Mono or Gecko installers are offered. Runs
+# of other build folders on the same machine have their own Wine (its server, its single-instance
+# programs, its settings) and never meet this one.
+mkdir -p "$build"
+export WINEPREFIX=${OV_WINEPREFIX:-$(cd "$build" && pwd)/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$cache"
