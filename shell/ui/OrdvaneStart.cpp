@@ -17,10 +17,15 @@
 
 namespace {
 std::string gInstanzName;
+std::string gStartbild;
 }
 
 void TOrdvaneStart::InstanzNameSetzen(const std::string& name) { gInstanzName = name; }
 std::string TOrdvaneStart::InstanzName() { return gInstanzName.empty() ? std::string(ProgrammTitel) : gInstanzName; }
+void TOrdvaneStart::StartbildSetzen(const std::string& pfad) { gStartbild = pfad; }
+std::string TOrdvaneStart::Startbild() {
+  return gStartbild.empty() ? ProgrammOrdner() + OhneErweiterung(DateinamenTeil(ProgrammPfad())) + ".ss" : gStartbild;
+}
 
 TOrdvaneStart::TOrdvaneStart() = default;
 
@@ -74,8 +79,8 @@ bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& t
     // Runs on the channel's thread: the window handles the request on its own thread.
     if (form) form->CallAfter([form, n] { if (form) form->AnfrageBearbeiten(n); });
   }, fehler);
-  // Splash: the program's own name with the extension ".ss", shown for at least 3000 ms.
-  const std::string bild = ProgrammOrdner() + OhneErweiterung(DateinamenTeil(ProgrammPfad())) + ".ss";
+  // Splash: the start picture, shown for at least 3000 ms.
+  const std::string bild = Startbild();
   if (SplashEinstellung() && DateiExistiert(bild)) {
     auto* splash = new TSplashScreenForm(nullptr, bild, wxString::FromUTF8(ProgrammTitel));
     splash->Show();

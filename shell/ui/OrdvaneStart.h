@@ -25,6 +25,10 @@ class TOrdvaneStart {
   // Name of the single-instance lock and channel (ProgrammTitel unless a test sets another).
   static void InstanzNameSetzen(const std::string& name);
   static std::string InstanzName();
+  // The start picture: the program's own name with the extension ".ss" in its folder, unless a test
+  // sets another file (an empty name goes back to the program's own).
+  static void StartbildSetzen(const std::string& pfad);
+  static std::string Startbild();
 
  private:
   std::unique_ptr<wxSingleInstanceChecker> FPruefer;

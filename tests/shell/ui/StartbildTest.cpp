@@ -44,11 +44,13 @@ class Startbild : public ::testing::Test {
   TFesteUhr Uhr_;
   std::unique_ptr<TOrdvaneStart> Start;
   TForm1* Form = nullptr;
-  // The picture file the program start looks for: the program's own name with ".ss".
-  const std::string Bild = ProgrammOrdner() + OhneErweiterung(DateinamenTeil(ProgrammPfad())) + ".ss";
+  // The picture file the program start looks for. It lies in the test's own folder: beside the test
+  // program it would be shared by the shards of this program running side by side.
+  const std::string Bild = Tmp.Datei("Ordvane.ss");
 
   void SetUp() override {
     StartUmgebungEinrichten(Tmp, true);
+    TOrdvaneStart::StartbildSetzen(Bild);
   }
 
   void TearDown() override {
@@ -57,7 +59,7 @@ class Startbild : public ::testing::Test {
       Warten(100);
     }
     Start.reset();
-    std::remove(Bild.c_str());
+    TOrdvaneStart::StartbildSetzen("");
     SpracheLaden("de");
     unsetenv("APPDATA");
     unsetenv("XDG_RUNTIME_DIR");
