@@ -9,6 +9,7 @@
 #include "foundation/TextdateiC.h"
 #include "foundation/Utf8.h"
 #include "foundation/ZeitTeile.h"
+#include "updater/PfadRegelnC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
 #include "updater/UpdaterSpracheC.h"
@@ -133,10 +134,10 @@ bool TLog::SaveFile() {
   try {
     if (FFilename.empty()) return false;
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(FFilename, ec))) DateiAttributeLoeschen(FFilename);
+    if (fs::exists(fs::symlink_status(PfadVon(FFilename), ec))) DateiAttributeLoeschen(FFilename);
     if (FZeilen.empty()) {
-      fs::remove(FFilename, ec);  // a link is removed itself, its target stays
-      const bool weg = !fs::exists(fs::symlink_status(FFilename, ec));
+      fs::remove(PfadVon(FFilename), ec);  // a link is removed itself, its target stays
+      const bool weg = !fs::exists(fs::symlink_status(PfadVon(FFilename), ec));
       if (weg) FModified = false;
       return weg;
     }
@@ -162,7 +163,7 @@ bool TLog::LogLaden() {
   FZeilen.clear();
   std::error_code ec;
   // Only our own plain file: a link in its place is neither read nor, at the next save, written through.
-  if (FFilename.empty() || !fs::is_regular_file(fs::symlink_status(FFilename, ec))) return false;
+  if (FFilename.empty() || !fs::is_regular_file(fs::symlink_status(PfadVon(FFilename), ec))) return false;
   try {
     const std::string text = TextdateiLesen(FFilename);
     FZeilen = ZeilenTeilen(text);

@@ -9,6 +9,7 @@
 #include "foundation/Plattform.h"
 #include "foundation/Utf8.h"
 #include "foundation/ZeitTeile.h"
+#include "updater/PfadRegelnC.h"
 #include "updater/UpdaterFehlerC.h"
 #include "updater/UpdaterSpracheC.h"
 
@@ -111,7 +112,7 @@ bool HatNichtAsciiByte(std::string_view bytes) {
 
 uint8_t FileTextType(const std::string& datei) {
   std::error_code ec;
-  if (datei.empty() || !fs::exists(datei, ec)) return ttUnbekannt;
+  if (datei.empty() || !fs::exists(PfadVon(datei), ec)) return ttUnbekannt;
   try {
     TLeseDatei f(datei);
     std::vector<char> puffer(kDateiBlock);
@@ -176,7 +177,7 @@ std::string TextdateiLesenUtf8Ansi(const std::string& datei) {
 int64_t DateiGroesse(const std::string& datei) {
   std::error_code ec;
   if (datei.empty()) return -1;
-  const fs::path p = fs::absolute(datei, ec);
+  const fs::path p = fs::absolute(PfadVon(datei), ec);
   if (ec || !fs::is_regular_file(p, ec)) return -1;
   const auto groesse = fs::file_size(p, ec);
   return ec ? -1 : static_cast<int64_t>(groesse);
@@ -184,7 +185,7 @@ int64_t DateiGroesse(const std::string& datei) {
 
 double DateiDatum(const std::string& datei) {
   std::error_code ec;
-  const auto t = fs::last_write_time(datei, ec);
+  const auto t = fs::last_write_time(PfadVon(datei), ec);
   if (ec) return 0;
   const auto sys = std::chrono::file_clock::to_sys(t);
   return LokaleZeitAusUnix(std::chrono::floor<std::chrono::seconds>(sys).time_since_epoch().count());
@@ -198,9 +199,9 @@ bool DateiDatumSetzen(const std::string& datei, double zeit) {
   int64_t sekunden = 0;
   if (!UnixAusLokalerZeit(ZeitZusammensetzen(teile), sekunden)) return false;
   std::error_code ec;
-  if (!fs::is_regular_file(datei, ec)) return false;
+  if (!fs::is_regular_file(PfadVon(datei), ec)) return false;
   const std::chrono::sys_seconds sys{std::chrono::seconds{sekunden}};
-  fs::last_write_time(datei, std::chrono::file_clock::from_sys(sys), ec);
+  fs::last_write_time(PfadVon(datei), std::chrono::file_clock::from_sys(sys), ec);
   return !ec;
 }
 
@@ -209,13 +210,13 @@ std::string VersionsInfo(const std::string& datei, int item) {
                                        "InternalName",     "LegalCopyright",  "OriginalFilename",
                                        "ProductName",      "ProductVersion",  "SpecialBuild"};
   std::error_code ec;
-  if (item < 0 || item > 8 || !fs::is_regular_file(datei, ec)) return {};
+  if (item < 0 || item > 8 || !fs::is_regular_file(PfadVon(datei), ec)) return {};
   return dateizugriff::VersionsEintrag(datei, kNamen[item]);
 }
 
 bool DateienVergleichen(const std::string& datei1, const std::string& datei2, const TWeiterFn& weiter) {
   std::error_code ec;
-  if (!fs::exists(datei1, ec) || !fs::exists(datei2, ec)) return false;
+  if (!fs::exists(PfadVon(datei1), ec) || !fs::exists(PfadVon(datei2), ec)) return false;
   TLeseDatei a(datei1);
   TLeseDatei b(datei2);
   if (a.Groesse() != b.Groesse()) return false;
@@ -243,7 +244,7 @@ bool DateiSicherKopieren(const std::string& quelle, const std::string& ziel, std
     return true;
   };
   try {
-    zielPfad = fs::absolute(ziel).string();
+    zielPfad = PfadText(fs::absolute(PfadVon(ziel)));
     TLeseDatei q(quelle);
     const int64_t gesamt = q.Groesse();
     if (fortschritt) fortschritt(gesamt, 0);
@@ -253,7 +254,7 @@ bool DateiSicherKopieren(const std::string& quelle, const std::string& ziel, std
         fehler = TextFuerSprache("Temporärer Dateiname konnte nicht erzeugt werden.",
                                  "Could not create a temporary file name.");
       } else {
-        const std::string name = (fs::path(zielPfad).parent_path() / (".upd_" + guid + ".tmp")).string();
+        const std::string name = PfadText(PfadVon(zielPfad).parent_path() / PfadVon(".upd_" + guid + ".tmp"));
         neu = std::make_unique<TNeueDatei>(name);
         temp = name;  // only a file we created is ever removed
         std::vector<char> puffer(kDateiBlock);
@@ -286,7 +287,7 @@ bool DateiSicherKopieren(const std::string& quelle, const std::string& ziel, std
   if (schreibschutzAufgehoben && !verschoben) dateizugriff::AttributeWiederherstellen(zielPfad, alteAttribute);
   if (!temp.empty() && !verschoben) {
     std::error_code ec;
-    fs::remove(temp, ec);
+    fs::remove(PfadVon(temp), ec);
   }
   return verschoben;
 }

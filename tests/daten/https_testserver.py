@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Small HTTPS server on 127.0.0.1 for the update-check and updater tests.
+"""Small HTTPS server on the loopback addresses (127.0.0.1, and ::1 on the same port where the machine
+has it, so that the name localhost reaches it whichever address it resolves to first) for the
+update-check and updater tests.
 
 Arguments: certificate, key, port file, and optionally a folder (the tree) and a request log.
 Paths:
@@ -22,6 +24,7 @@ Every request is appended to the request log as "<raw path>\t<User-Agent>" befor
 """
 import http.server
 import os
+import socket
 import ssl
 import sys
 import threading
@@ -154,6 +157,10 @@ class Server(http.server.ThreadingHTTPServer):
         pass  # failed handshakes and dropped connections are what some tests want
 
 
+class Server6(Server):
+    address_family = socket.AF_INET6
+
+
 def main():
     global BAUM, PROTOKOLL
     if len(sys.argv) > 4:
@@ -164,6 +171,12 @@ def main():
     kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     kontext.load_cert_chain(sys.argv[1], sys.argv[2])
     server.socket = kontext.wrap_socket(server.socket, server_side=True)
+    try:
+        server6 = Server6(("::1", server.server_address[1]), Antwort)
+        server6.socket = kontext.wrap_socket(server6.socket, server_side=True)
+        threading.Thread(target=server6.serve_forever, daemon=True).start()
+    except OSError:
+        pass  # no IPv6 loopback here: localhost is 127.0.0.1 alone
     with open(sys.argv[3] + ".tmp", "w") as f:
         f.write(str(server.server_address[1]))
     os.rename(sys.argv[3] + ".tmp", sys.argv[3])

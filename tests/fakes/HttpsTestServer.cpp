@@ -62,10 +62,10 @@ void THttpsTestServer::SetUpTestSuite() {
   if (d.empty()) GTEST_SKIP() << "the HTTPS test server is a Linux program; it runs only under Wine";
   const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
   const std::string befehle =
-      "cd '" + d + "' && echo 'subjectAltName=IP:127.0.0.1' > ext && "
+      "cd '" + d + "' && echo 'subjectAltName=DNS:localhost' > ext && "
       "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung' && "
       "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
-      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=127.0.0.1' && "
+      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
   ASSERT_TRUE(UnixShell("(" + befehle + ") >/dev/null 2>&1; echo $? > '" + d + "/zertifikate'"));
   ASSERT_TRUE(WartenAuf(Tmp->Pfad() / "zertifikate"));
@@ -97,10 +97,10 @@ void THttpsTestServer::SetUpTestSuite() {
   const std::string d = Tmp->Pfad().string();
   const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
   const std::string befehle =
-      "cd '" + d + "' && printf 'subjectAltName=IP:127.0.0.1\\n' > ext && "
+      "cd '" + d + "' && printf 'subjectAltName=DNS:localhost\\n' > ext && "
       "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung' && "
       "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
-      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=127.0.0.1' && "
+      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
   ASSERT_EQ(std::system(("(" + befehle + ") >/dev/null 2>&1").c_str()), 0);
   fs::create_directories(Tmp->Pfad() / "baum");
@@ -127,6 +127,14 @@ void THttpsTestServer::TearDownTestSuite() {
 }
 
 #endif
+
+bool THttpsTestServer::NamensPruefungFehlt() {
+#ifdef _WIN32
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
 
 std::string THttpsTestServer::BaumSchreiben(const std::string& relativ, const std::string& inhalt) {
   return Tmp->Schreiben("baum/" + relativ, inhalt);

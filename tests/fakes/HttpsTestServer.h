@@ -1,7 +1,7 @@
 #pragma once
 // A local HTTPS server for the tests (tests/daten/https_testserver.py) with a certificate authority
-// made for the test run: "ca.pem" signed the server's certificate for 127.0.0.1, "fremd.pem" is an
-// authority nobody used. Below /baum/ it serves a tree of files that the tests write, with scripted
+// made for the test run: "ca.pem" signed the server's certificate for the name localhost (and for
+// no address), "fremd.pem" is an authority nobody used. Below /baum/ it serves a tree of files that the tests write, with scripted
 // answers per path, and it logs every request.
 #include <gtest/gtest.h>
 #include <sys/types.h>
@@ -16,8 +16,10 @@ class THttpsTestServer : public ::testing::Test {
   static void SetUpTestSuite();
   static void TearDownTestSuite();
 
-  // "https://127.0.0.1:<port>/" + pfad + "/".
-  static std::string Basis(const std::string& pfad) { return "https://127.0.0.1:" + Port + "/" + pfad + "/"; }
+  // "https://localhost:<port>/" + pfad + "/".
+  static std::string Basis(const std::string& pfad) { return "https://localhost:" + Port + "/" + pfad + "/"; }
+  // The same server by its address, which its certificate does not name.
+  static std::string FremderName(const std::string& pfad) { return "https://127.0.0.1:" + Port + "/" + pfad + "/"; }
   static std::string CaDatei(const std::string& name = "ca.pem") { return (Tmp->Pfad() / name).string(); }
   // Writes a file of the tree, served as /baum/<relativ>; returns its path on disk.
   static std::string BaumSchreiben(const std::string& relativ, const std::string& inhalt);
@@ -27,6 +29,10 @@ class THttpsTestServer : public ::testing::Test {
   static std::vector<std::string> Anfragen(const std::string& praefix);
   // The user agents of those requests.
   static std::vector<std::string> UserAgents(const std::string& praefix);
+
+  // Wine's WinHTTP does not refuse a certificate that names another host than an address asked for:
+  // it sends the request and fails only afterwards with a channel error. The checks of that name skip there.
+  static bool NamensPruefungFehlt();
 
   static inline TTempOrdner* Tmp = nullptr;
   static inline pid_t Pid = -1;

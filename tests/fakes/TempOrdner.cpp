@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include <random>
 
 TTempOrdner::TTempOrdner() {
@@ -29,6 +31,17 @@ TTempOrdner::TTempOrdner() {
 }
 #endif
 
+namespace {
+// Names are UTF-8 on every platform (a plain std::string would be read in the ANSI code page on Windows).
+std::filesystem::path Utf8Pfad(const std::string& s) { return std::filesystem::path(std::u8string(s.begin(), s.end())); }
+std::string Utf8Text(const std::filesystem::path& p) {
+  const std::u8string s = p.u8string();
+  return std::string(s.begin(), s.end());
+}
+}  // namespace
+
+std::string TTempOrdner::Datei(const std::string& name) const { return Utf8Text(FPfad / Utf8Pfad(name)); }
+
 TTempOrdner::~TTempOrdner() {
   std::error_code ec;
   std::filesystem::permissions(FPfad, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
@@ -36,16 +49,33 @@ TTempOrdner::~TTempOrdner() {
 }
 
 std::string TTempOrdner::Schreiben(const std::string& name, const std::string& inhalt) const {
-  const auto p = FPfad / name;
+  const auto p = FPfad / Utf8Pfad(name);
   std::filesystem::create_directories(p.parent_path());
   std::ofstream aus(p, std::ios::binary);
   aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-  return p.string();
+  return Utf8Text(p);
 }
 
 std::string TTempOrdner::Lesen(const std::string& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
+  std::ifstream ein(Utf8Pfad(pfad), std::ios::binary);
   std::ostringstream s;
   s << ein.rdbuf();
   return s.str();
+}
+
+bool VerknuepfungAnlegen(const std::string& ziel, const std::string& link) {
+  std::error_code ec;
+  const bool ordner = std::filesystem::is_directory(Utf8Pfad(ziel), ec);
+#ifdef _WIN32
+  DWORD flags = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE: no administrator needed in developer mode
+  if (ordner) flags |= SYMBOLIC_LINK_FLAG_DIRECTORY;
+  const std::wstring l = Utf8Pfad(link).wstring();
+  if (!CreateSymbolicLinkW(l.c_str(), Utf8Pfad(ziel).wstring().c_str(), flags)) return false;
+  const DWORD a = GetFileAttributesW(l.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+#else
+  if (ordner) std::filesystem::create_directory_symlink(Utf8Pfad(ziel), Utf8Pfad(link), ec);
+  else std::filesystem::create_symlink(Utf8Pfad(ziel), Utf8Pfad(link), ec);
+  return !ec;
+#endif
 }

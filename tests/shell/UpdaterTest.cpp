@@ -127,7 +127,7 @@ TEST_F(HttpsServer, UnsichereOderFalscheAntwortenGebenKeinUpdate) {
   const std::string faelle[][2] = {
       {"http://127.0.0.1:" + Port + "/v/9.9.9.9/", "ca.pem"},  // plain HTTP
       {Basis("v/9.9.9.9"), "fremd.pem"},                      // certificate of an unknown authority
-      {"https://localhost:" + Port + "/v/9.9.9.9/", "ca.pem"},  // name does not match the certificate
+      {FremderName("v/9.9.9.9"), "ca.pem"},                  // address the certificate does not name
       {Basis("umleitung"), "ca.pem"},
       {Basis("fehlt"), "ca.pem"},
       {Basis("riesig"), "ca.pem"},

@@ -348,8 +348,7 @@ TEST_F(AblaufTest, PhaseThreeFailuresEachEndAsFailedWithTheirMessage) {
       {"inventory incomplete", [&] { Lauf->ServerFilesVollstaendig = false; },
        "Die Aktualisierung konnte nicht abgeschlossen werden.\r\nVollständiger Serverbestand fehlt."},
       {"job file missing", [&] { Lauf->JobErwartet = true; },
-       "Die Aktualisierung konnte nicht abgeschlossen werden.\r\nErwartete Job-Datei fehlt: \"" + U.Temp +
-           "Ordvane/Aktualo.job\""},
+       "Die Aktualisierung konnte nicht abgeschlossen werden.\r\nErwartete Job-Datei fehlt: \"{job}\""},
       {"damaged archive", [&] { Download("paket.zip", "kein zip"); },
        "Beim Entpacken der Daten ist ein Fehler aufgetreten!"},
   };
@@ -363,7 +362,21 @@ TEST_F(AblaufTest, PhaseThreeFailuresEachEndAsFailedWithTheirMessage) {
     f.Vorbereiten();
     EXPECT_EQ(A->PhaseAusfuehren(3), TAblaufWeiter::Schliessen);
     EXPECT_EQ(Lauf->Status, sError);
-    EXPECT_EQ(Fenster.Meldungen, f.Meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.Meldung});
+    // With raised rights (an elevated updater on Windows) the run looks for the job file in its work
+    // folder inside the installation folder, otherwise in the download folder.
+    std::string meldung = f.Meldung;
+    if (const auto p = meldung.find("{job}"); p != std::string::npos) {
+      std::string ordner = U.Temp + NativerPfad("Ordvane/");
+      if (A->Installieren.MitArbeitsordner) {
+        ordner.clear();
+        for (const auto& z : U.LogZeilen())
+          if (const auto a = z.find("Arbeitsordner \"" + U.Inst + ".aktualo_"); a != std::string::npos && z.back() == '"')
+            ordner = z.substr(a + 15, z.size() - a - 16);
+        EXPECT_FALSE(ordner.empty());
+      }
+      meldung.replace(p, 5, ordner + "Aktualo.job");
+    }
+    EXPECT_EQ(Fenster.Meldungen, meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{meldung});
     EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "alt");
     EXPECT_TRUE(Hp->Gesendet.empty());
   }

@@ -60,7 +60,7 @@ TEST_F(Downloads, AdressenStatusfolgenUndZertifikate) {
   EXPECT_TRUE(THttpsTestServer::Anfragen("/baum/umgeleitet").empty());
   EXPECT_FALSE(fs::exists(Ziel("weiter.dat")));
 
-  // An unknown authority and a name the certificate does not cover: the certificate text, no retry.
+  // An unknown authority: the certificate text, no retry.
   THttpsEinstellungen fremd;
   Vorbereiten("fremd", fremd);
   TUpdaterDownload fremdCa(*U->Lauf, Fortschritt, [&] {
@@ -73,9 +73,17 @@ TEST_F(Downloads, AdressenStatusfolgenUndZertifikate) {
   EXPECT_FALSE(fremdCa.DateiHerunterladen(Adresse("Ordvane/a.dat"), Ziel("a.dat"), 16, fehler));
   EXPECT_NE(fehler.find("nach 1 Versuchen"), std::string::npos) << fehler;
   EXPECT_NE(fehler.find(kZertifikat), std::string::npos) << fehler;
-  std::string name = Adresse("Ordvane/a.dat");
-  name.replace(name.find("127.0.0.1"), 9, "localhost");
-  EXPECT_FALSE(D->DateiHerunterladen(name, Ziel("a.dat"), 16, fehler));
+  EXPECT_TRUE(Anfragen("Ordvane/a.dat").empty());
+  EXPECT_FALSE(fs::exists(Ziel("a.dat")));
+}
+
+TEST_F(Downloads, EinNameDenDasZertifikatNichtNenntOhneAnfrageUndOhneWiederholung) {
+  if (NamensPruefungFehlt()) GTEST_SKIP() << "Wine's WinHTTP does not check the certificate's name against an address";
+  Vorbereiten("name");
+  Server("Ordvane/a.dat", kInhalt);
+  fs::create_directories(DownloadOrdner());
+  std::string fehler;
+  EXPECT_FALSE(D->DateiHerunterladen(FremderName("baum/name/updates") + "Ordvane/a.dat", Ziel("a.dat"), 16, fehler));
   EXPECT_NE(fehler.find("nach 1 Versuchen"), std::string::npos) << fehler;
   EXPECT_NE(fehler.find(kZertifikat), std::string::npos) << fehler;
   EXPECT_TRUE(Anfragen("Ordvane/a.dat").empty());

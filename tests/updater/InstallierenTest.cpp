@@ -86,7 +86,7 @@ TEST_F(InstallierenTest, InstallsNewAndChangedFilesReplacesReadOnlyOnesAndRecord
   EXPECT_EQ(inst.UninstSl[0], U.Lauf->UninstFilename);
   std::vector<std::string> installiert(inst.UninstSl.begin() + 1, inst.UninstSl.end());
   std::sort(installiert.begin(), installiert.end());  // in the order the download folder lists them
-  EXPECT_EQ(installiert, (std::vector<std::string>{U.Inst + "a.txt", U.Inst + "sub/tief/c.txt"}));
+  EXPECT_EQ(installiert, (std::vector<std::string>{U.Inst + "a.txt", U.Inst + NativerPfad("sub/tief/c.txt")}));
 }
 
 TEST_F(InstallierenTest, AFailureAtAnyStepLeavesTheInstallationExactlyAsBefore) {
@@ -130,7 +130,7 @@ TEST_F(InstallierenTest, AFailureAtAnyStepLeavesTheInstallationExactlyAsBefore) 
 
 TEST_F(InstallierenTest, AFolderLinkOnATargetsWayIsRefusedBeforeAnythingChanges) {
   U.Tmp.Schreiben("aussen/x.txt", "fremd");
-  fs::create_directory_symlink(U.Tmp.Pfad() / "aussen", U.Inst + "sub");
+  if (!VerknuepfungAnlegen(U.Tmp.Datei("aussen"), U.Inst + "sub")) GTEST_SKIP() << kKeineVerknuepfung;
   Neu("a.txt", "neu a");
   Neu("sub\\x.txt", "böse");
   const auto vorher = Baum(U.Tmp.Pfad() / "aussen");

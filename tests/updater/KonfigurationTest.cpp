@@ -19,10 +19,10 @@ TEST(Konfiguration, VierZeilenWerdenEinundzwanzig) {
   EXPECT_EQ(l.MutexTitel, "Ordvane V1.0.0 (Beta 3)");
   EXPECT_EQ(l.FensterTitel, "Ordvane V1.0.0 (Beta 3)");
   EXPECT_EQ(l.InstallOrdner, u.Inst);
-  EXPECT_EQ(l.DownloadOrdner, u.Temp + "Ordvane/");
+  EXPECT_EQ(l.DownloadOrdner, u.Temp + NativerPfad("Ordvane/"));
   EXPECT_EQ(l.ServerOrdner, "/Ordvane/");
   EXPECT_EQ(l.UpdaterOrdner, "/Aktualo/");
-  EXPECT_EQ(l.JobsFilename, u.Temp + "Ordvane/Aktualo.job");
+  EXPECT_EQ(l.JobsFilename, u.Temp + NativerPfad("Ordvane/Aktualo.job"));
   EXPECT_EQ(l.UninstFilename, u.Inst + "Aktualo.dat");
   EXPECT_EQ(l.VergleichFilename, u.Temp + "Aktualo.fn");
   EXPECT_EQ(l.Status, sNoUpdated);
@@ -44,7 +44,7 @@ TEST(Konfiguration, VierZeilenWerdenEinundzwanzig) {
   ASSERT_EQ(z.size(), 21u);
   const std::vector<std::string> soll = {
       "Ordvane V1.0.0 (Beta 3)", "Ordvane V1.0.0 (Beta 3)", u.Inst + "Ordvane", "Ordvane", "", "", "DE", "", "", "", "",
-      "Ordvane - Aktualo V1.52", u.Temp + "Ordvane/Aktualo", u.Inst + "Aktualo", "", "", "", "", "", "", "0"};
+      "Ordvane - Aktualo V1.52", u.Temp + NativerPfad("Ordvane/Aktualo"), u.Inst + "Aktualo", "", "", "", "", "", "", "0"};
   EXPECT_EQ(z, soll);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 21);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 21);

@@ -115,8 +115,8 @@ TEST_F(ManifestServer, WarteschlangeBestandUndReste) {
   EXPECT_EQ(namen, (std::vector<std::string>{"/Aktualo/Aktualo.job", "/Aktualo/gemeinsam.dll", "/Ordvane/neuer.dll",
                                              "/Ordvane/sub/falscher.dat"}));
   EXPECT_EQ(D->MaxSize, 5 + 7 + 4 + 3);
-  EXPECT_EQ(D->DownloadFiles[3].DownOrdner, down + "sub/");
-  EXPECT_EQ(D->DownloadFiles[3].InstOrdner, inst + "sub/");
+  EXPECT_EQ(D->DownloadFiles[3].DownOrdner, down + NativerPfad("sub/"));
+  EXPECT_EQ(D->DownloadFiles[3].InstOrdner, inst + NativerPfad("sub/"));
   EXPECT_EQ(D->DownloadFiles[0].DownOrdner, down);
   EXPECT_TRUE(U->Lauf->JobErwartet);
   EXPECT_TRUE(U->Lauf->ServerFilesVollstaendig);

@@ -69,15 +69,12 @@ TEST(PfadRegeln, UpdatePfadPruefen) {
   }
 }
 
-TEST(PfadRegeln, PfadPruefenWurzelEbenenUndVerknuepfungen) {
+TEST(PfadRegeln, PfadPruefenWurzelUndEbenen) {
   TSprachWahlLauf englisch(1);
   TTempOrdner tmp;
-  const std::string inst = tmp.Datei("inst") + "/";
+  const std::string inst = tmp.Datei("inst") + PfadTrenner();
   tmp.Schreiben("inst/sub/datei.dll", "x");
   tmp.Schreiben("draussen/datei.dll", "y");
-  fs::create_directory_symlink(tmp.Datei("draussen"), tmp.Datei("inst/link"));
-  fs::create_symlink(tmp.Datei("draussen/datei.dll"), tmp.Datei("inst/sub/dateilink.dll"));
-  fs::create_directory_symlink(tmp.Datei("inst"), tmp.Datei("instlink"));
   TUpdaterJobs jobs(inst);
   EXPECT_EQ(jobs.InstallOrdner(), inst);
   const std::string aussen = "Job path is outside the installation folder.";
@@ -86,17 +83,48 @@ TEST(PfadRegeln, PfadPruefenWurzelEbenenUndVerknuepfungen) {
   };
   const TFall faelle[] = {
       {inst + "sub/datei.dll", ""},
+      {inst + NativerPfad("sub/datei.dll"), ""},
       {inst + "sub/neu/noch/nicht.dll", ""},  // levels that do not exist yet are fine
       {inst + "sub", ""},
       {inst, "Empty or absolute update path."},
       {inst.substr(0, inst.size() - 1), aussen},
       {tmp.Datei("draussen/datei.dll"), aussen},
       {tmp.Datei("inst2/x.dll"), aussen},
-      {inst + "a/../sub/datei.dll", "Invalid update path: \"a/../sub/datei.dll\""},
-      {inst + "./sub/datei.dll", "Invalid update path: \"./sub/datei.dll\""},
-      {inst + "link/datei.dll", "Job path contains a reparse point: \"" + inst + "link\""},  // target exists
-      {inst + "link", "Job path contains a reparse point: \"" + inst + "link\""},
-      {inst + "sub/dateilink.dll", "Job path contains a reparse point: \"" + inst + "sub/dateilink.dll\""},
+      // The path as the rules read it, with the platform's separators.
+      {inst + "a/../sub/datei.dll", "Invalid update path: \"" + NativerPfad("a/../sub/datei.dll") + "\""},
+      {inst + "./sub/datei.dll", "Invalid update path: \"" + NativerPfad("./sub/datei.dll") + "\""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    EXPECT_EQ(Fehlertext([&] { jobs.PfadPruefen(f.pfad); }), f.fehler);
+  }
+  // Windows ignores letter cases: another case is the same folder. Linux tells them apart.
+  TUpdaterJobs gross(tmp.Datei("INST"));
+#ifdef _WIN32
+  EXPECT_EQ(Fehlertext([&] { gross.PfadPruefen(inst + "sub/datei.dll"); }), "");
+#else
+  EXPECT_EQ(Fehlertext([&] { gross.PfadPruefen(inst + "sub/datei.dll"); }), aussen);
+#endif
+}
+
+TEST(PfadRegeln, PfadPruefenVerknuepfungen) {
+  TSprachWahlLauf englisch(1);
+  TTempOrdner tmp;
+  const std::string inst = tmp.Datei("inst") + PfadTrenner();
+  tmp.Schreiben("inst/sub/datei.dll", "x");
+  tmp.Schreiben("draussen/datei.dll", "y");
+  if (!VerknuepfungAnlegen(tmp.Datei("draussen"), inst + "link")) GTEST_SKIP() << kKeineVerknuepfung;
+  ASSERT_TRUE(VerknuepfungAnlegen(tmp.Datei("draussen/datei.dll"), inst + NativerPfad("sub/dateilink.dll")));
+  ASSERT_TRUE(VerknuepfungAnlegen(tmp.Datei("inst"), tmp.Datei("instlink")));
+  TUpdaterJobs jobs(inst);
+  const std::string link = "Job path contains a reparse point: \"";
+  struct TFall {
+    std::string pfad, fehler;
+  };
+  const TFall faelle[] = {
+      {inst + "link/datei.dll", link + inst + "link\""},  // target exists
+      {inst + "link", link + inst + "link\""},
+      {inst + "sub/dateilink.dll", link + inst + NativerPfad("sub/dateilink.dll") + "\""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.pfad);
@@ -105,20 +133,15 @@ TEST(PfadRegeln, PfadPruefenWurzelEbenenUndVerknuepfungen) {
   // The root itself may not be a link either.
   TUpdaterJobs ueberLink(tmp.Datei("instlink"));
   EXPECT_EQ(Fehlertext([&] { ueberLink.PfadPruefen(tmp.Datei("instlink") + "/sub/datei.dll"); }),
-            "Job path contains a reparse point: \"" + tmp.Datei("instlink") + "\"");
-  // Linux tells letter cases apart: another case is another folder.
-  TUpdaterJobs gross(tmp.Datei("INST"));
-  EXPECT_EQ(Fehlertext([&] { gross.PfadPruefen(inst + "sub/datei.dll"); }), aussen);
+            link + tmp.Datei("instlink") + "\"");
 }
 
 TEST(UpdaterJobs, LadenZeilenUndFehler) {
   TSprachWahlLauf englisch(1);
   TTempOrdner tmp;
-  const std::string inst = tmp.Datei("inst") + "/";
   tmp.Schreiben("inst/Sub/Old File.dll", "alt");
-  fs::create_directory_symlink(tmp.Datei("inst/Sub"), tmp.Datei("inst/Verweis"));
   const TPfadListe server = Liste({"Ordvane", "Plugins\\neu.dll", "Hilfe\\index.html"});
-  TUpdaterJobs jobs(inst);
+  TUpdaterJobs jobs(tmp.Datei("inst"));
 
   const std::string gut = tmp.Schreiben("gut.job", "\r\nL  \"Sub\\Old File.dll\"\r\n   \r\ns Plugins\r\nl \"\r\nS\tDocs/Alt/\r\n");
   // A lone quote is a file name of its own (too short to be quoted); it is refused as a path character.
@@ -144,7 +167,6 @@ TEST(UpdaterJobs, LadenZeilenUndFehler) {
       {"l Plugin", ""},
       {"s Plugins\\neu.dll", "line 1: Synchronization target is a server file."},
       {"s Hilfe", ""},
-      {"l Verweis/Old File.dll", "line 1: Job path contains a reparse point: \"" + inst + "Verweis\""},
       {"l C:/x", "line 1: Invalid update path: \"C:/x\""},
   };
   for (const auto& f : faelle) {
@@ -157,6 +179,18 @@ TEST(UpdaterJobs, LadenZeilenUndFehler) {
   TSprachWahlLauf deutsch(0);
   const std::string datei = tmp.Schreiben("de.job", "x a");
   EXPECT_EQ(Fehlertext([&] { jobs.Laden(datei, server); }), "Fehler in \"" + datei + "\", Zeile 1: Unbekannter Job-Befehl.");
+}
+
+TEST(UpdaterJobs, LadenVerweigertEinenWegUeberEineVerknuepfung) {
+  TSprachWahlLauf englisch(1);
+  TTempOrdner tmp;
+  const std::string inst = tmp.Datei("inst") + PfadTrenner();
+  tmp.Schreiben("inst/Sub/Old File.dll", "alt");
+  if (!VerknuepfungAnlegen(tmp.Datei("inst/Sub"), inst + "Verweis")) GTEST_SKIP() << kKeineVerknuepfung;
+  TUpdaterJobs jobs(inst);
+  const std::string datei = tmp.Schreiben("fall.job", "l Verweis/Old File.dll");
+  EXPECT_EQ(Fehlertext([&] { jobs.Laden(datei, Liste({"Ordvane"})); }),
+            "Error in \"" + datei + "\", line 1: Job path contains a reparse point: \"" + inst + "Verweis\"");
 }
 
 TEST(UpdaterJobs, LoeschlisteUndAusfuehren) {
@@ -178,8 +212,9 @@ TEST(UpdaterJobs, LoeschlisteUndAusfuehren) {
   jobs.Loeschliste(u.Lauf->ServerFiles, loesch);
   std::vector<std::string> sortiert(loesch.begin() + 1, loesch.end());
   std::sort(sortiert.begin(), sortiert.end());
-  EXPECT_EQ(loesch.front(), inst + "Sub/Old File.dll");
-  EXPECT_EQ(sortiert, (std::vector<std::string>{inst + "Plugins/Alt2.txt", inst + "Plugins/alt.dll"}));  // each once
+  EXPECT_EQ(loesch.front(), inst + NativerPfad("Sub/Old File.dll"));
+  EXPECT_EQ(sortiert, (std::vector<std::string>{inst + NativerPfad("Plugins/Alt2.txt"),
+                                                inst + NativerPfad("Plugins/alt.dll")}));  // each once
 
   fs::permissions(inst + "Plugins/alt.dll", fs::perms::owner_write, fs::perm_options::remove);
   u.Lauf->JobsAusfuehren(jobs, loesch);
@@ -189,7 +224,7 @@ TEST(UpdaterJobs, LoeschlisteUndAusfuehren) {
   EXPECT_TRUE(fs::exists(inst + "Plugins/neu.dll"));
   EXPECT_TRUE(fs::exists(inst + "Plugins/Unter/bleibt.dll"));  // sub-folders are left alone
   EXPECT_EQ(u.Fenster.Status, "Bereinige Dateien...");
-  EXPECT_TRUE(u.LogEnthaelt("Info: Job: \"" + inst + "Sub/Old File.dll\" gelöscht"));
+  EXPECT_TRUE(u.LogEnthaelt("Info: Job: \"" + inst + NativerPfad("Sub/Old File.dll") + "\" gelöscht"));
   EXPECT_EQ(u.Lauf->KonfigZeile(21), "1");
   EXPECT_EQ(ZeilenTeilen(TextdateiLesen(u.Lauf->CfgFilename))[20], "1");
   // Nothing left to do: the list is empty the next time.
@@ -232,15 +267,8 @@ TEST(UpdaterJobs, AusfuehrenPrueftVorJederLoeschung) {
   EXPECT_TRUE(fs::exists(inst + "a.dll"));
   EXPECT_EQ(lauf.KonfigZeile(21), "0");
 
-  // A link planted after the check on the way to a target is refused right before the deletion.
-  lauf.Laeuft = false;
-  fs::create_directory_symlink(inst + "ziel", inst + "ordner");
-  EXPECT_EQ(Fehlertext([&] { lauf.JobsAusfuehren(jobs, loesch); }),
-            "Job path contains a reparse point: \"" + inst + "ordner\"");
-  EXPECT_TRUE(fs::exists(inst + "ziel/c.dll"));
-
   // A cancel stops before the next file.
-  fs::remove(inst + "ordner");
+  lauf.Laeuft = false;
   lauf.CancelS = true;
   lauf.JobsAusfuehren(jobs, loesch);
   EXPECT_TRUE(fs::exists(inst + "a.dll"));
@@ -251,26 +279,53 @@ TEST(UpdaterJobs, AusfuehrenPrueftVorJederLoeschung) {
   EXPECT_EQ(lauf.KonfigZeile(21), "1");
 }
 
+TEST(UpdaterJobs, EineSpaeterGelegteVerknuepfungStopptVorDerLoeschung) {
+  TSprachWahlLauf englisch(1);
+  TLaufUmgebung u;
+  const std::string inst = u.Inst;
+  u.Tmp.Schreiben("inst/a.dll", "a");
+  u.Tmp.Schreiben("inst/ziel/c.dll", "c");
+  u.Konfig({"M", "F", inst + "Ordvane", "Ordvane"});
+  ASSERT_TRUE(u.Lauf->KonfigurationLaden());
+  TUpdaterJobs jobs(inst);
+  jobs.Laden(u.Tmp.Schreiben("j.job", "l a.dll\nl ordner\\c.dll\n"), u.Lauf->ServerFiles);
+  std::vector<std::string> loesch;
+  // A link planted after the check on the way to a target is refused right before the deletion.
+  if (!VerknuepfungAnlegen(inst + "ziel", inst + "ordner")) GTEST_SKIP() << kKeineVerknuepfung;
+  EXPECT_EQ(Fehlertext([&] { u.Lauf->JobsAusfuehren(jobs, loesch); }),
+            "Job path contains a reparse point: \"" + inst + "ordner\"");
+  EXPECT_TRUE(fs::exists(inst + "ziel/c.dll"));
+  EXPECT_TRUE(fs::exists(inst + "a.dll"));
+}
+
 TEST(UpdaterJobs, LeereOrdnerLoeschen) {
   TLaufUmgebung u;
-  const std::string d = u.Temp + "Ordvane/";
+  const std::string d = u.Temp + "Ordvane" + PfadTrenner();
   fs::create_directories(d + "a/b/c");
   fs::create_directories(d + "leer");
   u.Tmp.Schreiben("temp/Ordvane/voll/datei.dll", "x");
-  u.Tmp.Schreiben("draussen/leer/bleibt.txt", "");
-  fs::create_directories(u.Tmp.Datei("draussen/leerer"));
-  fs::create_directory_symlink(u.Tmp.Datei("draussen"), d + "link");
   u.Lauf->LeereOrdnerLoeschen(d);
   EXPECT_FALSE(fs::exists(d + "a"));
   EXPECT_FALSE(fs::exists(d + "leer"));
   EXPECT_TRUE(fs::exists(d + "voll/datei.dll"));
-  EXPECT_TRUE(fs::exists(u.Tmp.Datei("draussen/leerer")));  // a link is never entered
-  EXPECT_TRUE(fs::is_symlink(d + "link"));
   // The folder itself is not empty: a warning with the system's error.
   EXPECT_TRUE(u.LogEnthaelt("Warnung: Ordner \"" + d + "\" konnte nicht gelöscht werden. Windows-Fehler "));
-  fs::remove(d + "link");
   fs::remove_all(d + "voll");
   u.Lauf->LeereOrdnerLoeschen(d);
   EXPECT_FALSE(fs::exists(d));
   u.Lauf->LeereOrdnerLoeschen(d);  // gone already: nothing happens
+}
+
+TEST(UpdaterJobs, LeereOrdnerLoeschenBetrittKeineVerknuepfung) {
+  TLaufUmgebung u;
+  const std::string d = u.Temp + "Ordvane" + PfadTrenner();
+  fs::create_directories(d + "leer");
+  u.Tmp.Schreiben("draussen/leer/bleibt.txt", "");
+  fs::create_directories(u.Tmp.Datei("draussen/leerer"));
+  if (!VerknuepfungAnlegen(u.Tmp.Datei("draussen"), d + "link")) GTEST_SKIP() << kKeineVerknuepfung;
+  u.Lauf->LeereOrdnerLoeschen(d);
+  EXPECT_FALSE(fs::exists(d + "leer"));
+  EXPECT_TRUE(fs::exists(u.Tmp.Datei("draussen/leerer")));  // a link is never entered
+  EXPECT_TRUE(fs::is_symlink(d + "link"));
+  EXPECT_TRUE(u.LogEnthaelt("Warnung: Ordner \"" + d + "\" konnte nicht gelöscht werden. Windows-Fehler "));
 }

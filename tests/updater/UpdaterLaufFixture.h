@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Plattform.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
 #include "updater/KonfigurationC.h"
@@ -78,12 +79,20 @@ inline std::map<std::string, std::string> Baum(const std::filesystem::path& wurz
   return b;
 }
 
+// A path written with "/" between folders, with the platform's separator (what the updater builds).
+inline std::string NativerPfad(std::string pfad) {
+  for (char& c : pfad)
+    if (c == '/') c = PfadTrenner();
+  return pfad;
+}
+
 struct TSprachWahlLauf {
   explicit TSprachWahlLauf(uint8_t s) { SpracheSetzen(s); }
   ~TSprachWahlLauf() { SpracheSetzen(0); }
 };
 
-// tmp/inst/Aktualo (the updater) and tmp/inst/Ordvane (the main program), tmp/temp/ (private).
+// tmp/inst/Aktualo (the updater) and tmp/inst/Ordvane (the main program), tmp/temp/ (private);
+// Inst and Temp end with the platform's separator, as the updater's own folders do.
 class TLaufUmgebung {
  public:
   explicit TLaufUmgebung(std::vector<std::string> parameter = {"Ordvane.cfg", "/l:de"}) : Uhr(46000.5, 1000) {
@@ -91,8 +100,8 @@ class TLaufUmgebung {
     std::filesystem::create_directories(Tmp.Pfad() / "temp");
     Tmp.Schreiben("inst/Aktualo", "updater");
     Tmp.Schreiben("inst/Ordvane", "main program");
-    Inst = (Tmp.Pfad() / "inst").string() + "/";
-    Temp = (Tmp.Pfad() / "temp").string() + "/";
+    Inst = Tmp.Datei("inst") + PfadTrenner();
+    Temp = Tmp.Datei("temp") + PfadTrenner();
     Log = std::make_unique<TLog>(false, Temp, &Abfragen, &Uhr);
     Neu(std::move(parameter));
   }
@@ -105,7 +114,8 @@ class TLaufUmgebung {
   std::string Konfig(const std::vector<std::string>& zeilen) const {
     std::string t;
     for (const auto& z : zeilen) t += z + "\r\n";
-    return Tmp.Schreiben("temp/Ordvane.cfg", t);
+    Tmp.Schreiben("temp/Ordvane.cfg", t);
+    return Temp + "Ordvane.cfg";
   }
   std::vector<std::string> LogZeilen() const { return Log->Zeilen(); }
   bool LogEnthaelt(const std::string& teil) const {
