@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "foundation/IniDatei.h"
 #include "shell/BasisUpdaterC.h"
 #include "shell/ZeitC.h"
@@ -37,6 +41,20 @@ TEST(Version, LesenUndVergleichen) {
   b.SetData("0.9.9.9");
   EXPECT_EQ(a.CompareTo(&b), 1);
 }
+
+namespace {
+// A registry key of the test's own below the current user's, removed before and after.
+struct TTestSchluessel {
+  const std::string Name = "Software\\Ordvane Testlauf\\Updater";
+  TTestSchluessel() { Entfernen(); }
+  ~TTestSchluessel() { Entfernen(); }
+  static void Entfernen() {
+#ifdef _WIN32
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Ordvane Testlauf");
+#endif
+  }
+};
+}  // namespace
 
 TEST(Updater, FaelligkeitNachModusUndGespeicherteZeit) {
   TTempOrdner tmp;
@@ -71,15 +89,24 @@ TEST(Updater, FaelligkeitNachModusUndGespeicherteZeit) {
   EXPECT_EQ(gelesen.ReadInteger("Updater", "CheckMode", -1), 2);
   EXPECT_EQ(gelesen.ReadString("Andere", "X", ""), "1");
 
-  // Registry storage: there is no registry here, so nothing is read and nothing is written, not
-  // even to the settings file used before; clearing the storage stops all saving.
+  // Registry storage, under a key of the test's own that is empty before and removed afterwards: the
+  // settings file used before is neither read nor written; clearing the storage stops all saving.
+  const TTestSchluessel schluessel;
   const std::string vorher = tmp.Lesen(ini);
-  u.UseRegistryStorage("Software\\Ordvane");
+  u.UseRegistryStorage(schluessel.Name);
   EXPECT_EQ(u.StorageKind(), uskRegistry);
-  EXPECT_EQ(u.CheckMode(), ucmWeekly);
+  EXPECT_EQ(u.CheckMode(), ucmWeekly);  // nothing stored there yet
   u.SetCheckMode(ucmManualOnly);
   EXPECT_EQ(u.CheckMode(), ucmManualOnly);
   EXPECT_EQ(tmp.Lesen(ini), vorher);
+  TUpdater zweiter("Ordvane", "", ucmDaily);
+  zweiter.UseRegistryStorage(schluessel.Name);
+#ifdef _WIN32
+  EXPECT_EQ(zweiter.CheckMode(), ucmManualOnly);  // Windows keeps the settings in the registry
+#else
+  EXPECT_EQ(zweiter.CheckMode(), ucmDaily);  // there is no registry here: nothing was stored
+#endif
+  zweiter.ClearStorage();
   u.ClearStorage();
   EXPECT_EQ(u.StorageKind(), uskNone);
   u.SetCheckMode(ucmDaily);
