@@ -120,8 +120,19 @@ void Beenden(TArbeit& a, DWORD fehler) {
   a.Signal.notify_all();
 }
 
-// The worker: sends the request and reads the answer until its end, an error or cancel.
+// The worker: sends the request and reads the answer until its end, an error or cancel. It closes
+// the connection, the session and the store of authorities when it ends, so that the calling thread
+// never waits for a call that the system does not end when the request is closed.
 void Arbeiten(std::shared_ptr<TArbeit> a, std::wstring pfad, HCERTSTORE eigeneCa) {
+  struct TAufraeumen {
+    TArbeit& A;
+    HCERTSTORE Ca;
+    ~TAufraeumen() {
+      WinHttpCloseHandle(A.Verbindung);
+      WinHttpCloseHandle(A.Sitzung);
+      if (Ca) CertCloseStore(Ca, 0);
+    }
+  } aufraeumen{*a, eigeneCa};
   HINTERNET anfrage = a->Anfrage;
   const bool gesendet = WinHttpSendRequest(anfrage, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0);
   if (!gesendet) return Beenden(*a, GetLastError());
@@ -288,6 +299,7 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
 
   THttpsPruefung pruefung(o, ziel, r);
   const auto beginn = TUhr::now();
+  a->LetzteAktivitaet = beginn;  // a server that never answers counts from the start, as one that stops
   std::thread arbeiter(Arbeiten, a, pfad, eigeneCa);
   bool kopfGesehen = false;
   bool zeitGesamt = false;
@@ -316,7 +328,7 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
       break;
     }
     const auto jetzt = TUhr::now();
-    if (kopfGesehen && o.AntwortMs > 0 && jetzt - a->LetzteAktivitaet > std::chrono::milliseconds(o.AntwortMs)) {
+    if (o.AntwortMs > 0 && jetzt - a->LetzteAktivitaet > std::chrono::milliseconds(o.AntwortMs)) {
       pruefung.Stoppen(THttpsFehlerArt::Zeitlimit);
       break;
     }
@@ -331,12 +343,10 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
   a->Aufgegeben = true;
   a->Signal.notify_all();
   lock.unlock();
-  // Closing the request ends a blocking call of the worker; the worker then closes nothing more.
+  // Closing the request ends a blocking call of the worker where the system does so (Wine does not
+  // for a server that stays silent); the worker is not waited for and cleans up itself.
   WinHttpCloseHandle(a->Anfrage);
-  arbeiter.join();
-  WinHttpCloseHandle(a->Verbindung);
-  WinHttpCloseHandle(a->Sitzung);
-  if (eigeneCa) CertCloseStore(eigeneCa, 0);
+  arbeiter.detach();
 
   if (pruefung.Abschliessen()) return r;
   if (zeitGesamt) {

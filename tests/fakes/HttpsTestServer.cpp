@@ -63,7 +63,7 @@ void THttpsTestServer::SetUpTestSuite() {
   const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
   const std::string befehle =
       "cd '" + d + "' && echo 'subjectAltName=DNS:localhost' > ext && "
-      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung' && "
+      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung " + Tmp->Pfad().filename().string() + "' && "
       "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
       "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
@@ -98,7 +98,7 @@ void THttpsTestServer::SetUpTestSuite() {
   const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
   const std::string befehle =
       "cd '" + d + "' && printf 'subjectAltName=DNS:localhost\\n' > ext && "
-      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung' && "
+      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung " + Tmp->Pfad().filename().string() + "' && "
       "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
       "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
