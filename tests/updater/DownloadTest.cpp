@@ -24,7 +24,7 @@ const std::string kInhalt = "Inhalt der Datei";  // 16 bytes
 const std::string kZertifikat = "Das HTTPS-Zertifikat konnte nicht geprüft werden oder ist ungültig.";
 }  // namespace
 
-TEST_F(Downloads, AdressenStatusfolgenUndZertifikate) {
+TEST_F(Downloads, AdressenUndStatusfolgen) {
   Vorbereiten("status");
   std::string fehler;
   // The scheme in capitals is HTTPS too.
@@ -59,8 +59,11 @@ TEST_F(Downloads, AdressenStatusfolgenUndZertifikate) {
   EXPECT_EQ(Anfragen("Ordvane/weiter.dat").size(), 1u);
   EXPECT_TRUE(THttpsTestServer::Anfragen("/baum/umgeleitet").empty());
   EXPECT_FALSE(fs::exists(Ziel("weiter.dat")));
+}
 
+TEST_F(Downloads, EineUnbekannteZertifizierungOhneAnfrageUndOhneWiederholung) {
   // An unknown authority: the certificate text, no retry.
+  std::string fehler;
   THttpsEinstellungen fremd;
   Vorbereiten("fremd", fremd);
   TUpdaterDownload fremdCa(*U->Lauf, Fortschritt, [&] {
