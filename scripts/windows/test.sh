@@ -51,18 +51,16 @@ fi
 beginn=$SECONDS
 bash scripts/windows/build.sh $mit_wx
 echo "Windows build: $((SECONDS - beginn)) s"
-# Cases that do not pass under Wine yet are left out by name and listed (offen-unter-wine.txt).
-listen=scripts/windows/offen-unter-wine.txt
-[ -z "$mit_wx" ] || listen="$listen scripts/windows/offen-mit-wx.txt"
-offen=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' $listen)
-if [ -n "$offen" ]; then
-  echo "Left out under Wine ($(echo "$offen" | wc -l) cases, see $listen):"
-  echo "$offen" | sed 's/^/  /'
-  export GTEST_FILTER="-$(echo "$offen" | paste -sd:)"
-fi
 beginn=$SECONDS
 status=0
 (cd "$build" && ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
+# The cases that skipped themselves here, each with the reason it gave.
+protokoll="$build/Testing/Temporary/LastTest.log"
+if [ -f "$protokoll" ] && grep -q ": Skipped$" "$protokoll"; then
+  echo "Skipped under Wine:"
+  grep -A1 ": Skipped$" "$protokoll" | grep -v -e ": Skipped$" -e "^--$" | sort | uniq -c | sed 's/^/  /'
+  grep -E "^\[  SKIPPED \] [^ ]+ \(" "$protokoll" | sed 's/^/  /'
+fi
 # The two builds against each other: tournament files, and the programs when they were built.
 linux_build=${1:-}
 if [ -n "$linux_build" ] && [ -x "$linux_build/bin/ov_turnier_rundreise" ]; then

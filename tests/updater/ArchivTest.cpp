@@ -140,7 +140,7 @@ struct TArchivUmgebung : TLaufUmgebung {
   }
   std::string Archiv(const std::string& name, const std::string& bytes) {
     Lauf->ServerFiles.Hinzufuegen(name);
-    return Tmp.Schreiben("temp/Ordvane/" + name, bytes);
+    return Tmp.Schreiben(NativerPfad("temp/Ordvane/" + name), bytes);
   }
   TArchivLeserWx Leser;
 };
@@ -261,7 +261,7 @@ TEST(Archiv, GezaehltWirdWasEntpacktWird) {
 TEST(Archiv, VerknuepfungImDownloadOrdnerWirdNichtBetreten) {
   TArchivUmgebung u;
   u.Tmp.Schreiben("draussen/frei.txt", "x");
-  fs::create_directory_symlink(u.Tmp.Datei("draussen"), u.Lauf->DownloadOrdner + "Plugins");
+  if (!VerknuepfungAnlegen(u.Tmp.Datei("draussen"), u.Lauf->DownloadOrdner + "Plugins")) GTEST_SKIP() << kKeineVerknuepfung;
   const std::string archiv = u.Archiv("paket.zip", WxArchiv({{"Plugins/neu.dll", "neu"}}));
   const auto draussen = Bestand(u.Tmp.Datei("draussen"));
   EXPECT_FALSE(u.Lauf->ArchiveEntpacken());

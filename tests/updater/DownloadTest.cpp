@@ -61,8 +61,8 @@ TEST_F(Downloads, AdressenUndStatusfolgen) {
   EXPECT_FALSE(fs::exists(Ziel("weiter.dat")));
 }
 
-TEST_F(Downloads, EineUnbekannteZertifizierungOhneAnfrageUndOhneWiederholung) {
-  // An unknown authority: the certificate text, no retry.
+TEST_F(Downloads, EineUnbekannteZertifizierungOhneWiederholung) {
+  // An unknown authority: the certificate text, no retry, the answer never used.
   std::string fehler;
   THttpsEinstellungen fremd;
   Vorbereiten("fremd", fremd);
@@ -76,7 +76,14 @@ TEST_F(Downloads, EineUnbekannteZertifizierungOhneAnfrageUndOhneWiederholung) {
   EXPECT_FALSE(fremdCa.DateiHerunterladen(Adresse("Ordvane/a.dat"), Ziel("a.dat"), 16, fehler));
   EXPECT_NE(fehler.find("nach 1 Versuchen"), std::string::npos) << fehler;
   EXPECT_NE(fehler.find(kZertifikat), std::string::npos) << fehler;
+#ifdef _WIN32
+  // Authorities of its own (only tests give them; the programs trust the system's store, which the
+  // Windows HTTP services check before anything is sent) are checked by the Windows client once the
+  // request is out: the server may see that one request, whose answer is never read.
+  EXPECT_LE(Anfragen("Ordvane/a.dat").size(), 1u);
+#else
   EXPECT_TRUE(Anfragen("Ordvane/a.dat").empty());
+#endif
   EXPECT_FALSE(fs::exists(Ziel("a.dat")));
 }
 

@@ -131,7 +131,7 @@ TEST_F(InstallationsPhase, AnUpdateWithArchiveAndJobFileRunsEveryStepInOrder) {
   ASSERT_FALSE(Fortschritt.Eintraege.empty());
   EXPECT_EQ(Fortschritt.Eintraege.back().Phase, fpKopieren);
   EXPECT_TRUE(Fortschritt.Eintraege.back().Fertig);
-  EXPECT_TRUE(U.LogEnthaelt("Job: \"" + U.Inst + "Plugins/alt.dll\" gelöscht"));
+  EXPECT_TRUE(U.LogEnthaelt("Job: \"" + U.Inst + NativerPfad("Plugins/alt.dll") + "\" gelöscht"));
 }
 
 TEST_F(InstallationsPhase, NothingToInstallOrDeleteLeavesTheMainProgramAloneAndIsUpToDate) {
@@ -294,11 +294,16 @@ TEST_F(InstallationsPhase, AControllerLibraryThatOnlyChangedItsDateIsLeftAlone) 
 TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsCheckedAndInstalledFromTheWorkFolder) {
   Download("a.txt", "neu a");
   Download("Plugins\\neu.dll", "neu");
-  fs::create_symlink(U.Tmp.Pfad() / "temp/Ordvane.cfg", DownloadOrdner() + "/verweis.txt");
-  Lauf->ServerFiles.Hinzufuegen("verweis.txt");
   U.Tmp.Schreiben("fremd/x.dll", "fremd");
-  fs::create_directory_symlink(U.Tmp.Pfad() / "fremd", DownloadOrdner() + "/Bibliothek");
-  Lauf->ServerFiles.Hinzufuegen("Bibliothek\\x.dll");
+  // A file link and a folder link among the downloads; where the system cannot make links, the
+  // case runs without them and says so at its end.
+  const bool mitVerknuepfungen =
+      VerknuepfungAnlegen(U.Tmp.Datei("temp/Ordvane.cfg"), DownloadOrdner() + NativerPfad("/verweis.txt")) &&
+      VerknuepfungAnlegen(U.Tmp.Datei("fremd"), DownloadOrdner() + NativerPfad("/Bibliothek"));
+  if (mitVerknuepfungen) {
+    Lauf->ServerFiles.Hinzufuegen("verweis.txt");
+    Lauf->ServerFiles.Hinzufuegen("Bibliothek\\x.dll");
+  }
   Inst->MitArbeitsordner = true;
   std::string arbeit;
   // Once the main program is closed, another program changes the download folder: too late.
@@ -315,10 +320,11 @@ TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsCheckedAndInstalledFromTh
   EXPECT_FALSE(fs::exists(U.Inst + "Bibliothek"));
   EXPECT_EQ(Baum(U.Tmp.Pfad() / "fremd"), (std::map<std::string, std::string>{{"x.dll", "fremd"}}));
   EXPECT_FALSE(fs::exists(arbeit));
-  EXPECT_EQ(Lauf->DownloadOrdner, DownloadOrdner() + "/");
+  EXPECT_EQ(Lauf->DownloadOrdner, DownloadOrdner() + PfadTrenner());
   // The planted file stays where it was put; the installation has the file that was checked.
   EXPECT_EQ(TTempOrdner::Lesen(DownloadOrdner() + "/a.txt"), "untergeschoben");
   for (const auto& [rel, _] : Baum(U.Inst)) EXPECT_EQ(rel.find(".aktualo_"), std::string::npos) << rel;
+  if (!mitVerknuepfungen) GTEST_SKIP() << kKeineVerknuepfung << " (the rest of the case ran without links)";
 }
 
 TEST_F(InstallationsPhase, TheWorkFolderGivesTheSecondCopyItsFilesBack) {
