@@ -34,6 +34,21 @@ inline wxMenu* AusgabeEintragSuchen(wxMenu* menu, TAusgabeArt art, int tag, int&
   return nullptr;
 }
 
+// A round robin of the four teams of these names in one hall, without finals, its schedule created.
+inline void VierMannschaftenEineHalle(TDaten& turnier, const char* const (&namen)[4]) {
+  turnier.Hallen.Add({0, "Nordhalle", hvGemeinsam, hfKein});
+  for (int i = 0; i < 4; ++i) {
+    TMannschaftRec m;
+    m.Id = i;
+    m.Name = namen[i];
+    m.Verein.clear();
+    turnier.Mannschaften.Add(m);
+  }
+  for (auto* e : {&turnier.Spielplan.AktEinstellungen, &turnier.Spielplan.PlanEinstellungen})
+    for (auto& k : *e) k.Finaltyp = ftKein;
+  ASSERT_TRUE(turnier.Spielplan.ErstellenOk(turnier.Mannschaften, turnier.Hallen, 0, false));
+}
+
 struct TSpielplanAusgabeFenster : ::testing::Test {
   TTempOrdner Tmp;
   TDaten Turnier;
@@ -49,17 +64,7 @@ struct TSpielplanAusgabeFenster : ::testing::Test {
   // played 2:1.
   void TurnierAnlegen(const std::string& name, const char* const (&namen)[4]) {
     Turnier.Name = name;
-    Turnier.Hallen.Add({0, "Nordhalle", hvGemeinsam, hfKein});
-    for (int i = 0; i < 4; ++i) {
-      TMannschaftRec m;
-      m.Id = i;
-      m.Name = namen[i];
-      m.Verein.clear();
-      Turnier.Mannschaften.Add(m);
-    }
-    for (auto* e : {&Turnier.Spielplan.AktEinstellungen, &Turnier.Spielplan.PlanEinstellungen})
-      for (auto& k : *e) k.Finaltyp = ftKein;
-    ASSERT_TRUE(Turnier.Spielplan.ErstellenOk(Turnier.Mannschaften, Turnier.Hallen, 0, false));
+    ASSERT_NO_FATAL_FAILURE(VierMannschaftenEineHalle(Turnier, namen));
     TSpielRec s = Turnier.Spielplan.Get(1);
     s.SpielStatus = ssGespielt;
     s.Tore[1] = 2;

@@ -8,6 +8,7 @@
 #include "tests/fakes/FrageDialogeFake.h"
 #include "tests/fakes/Sprecher.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/SpielplanAusgabeFenster.h"
 
 using namespace fenstertest;
 
@@ -28,20 +29,7 @@ struct SpielplanPruefungFenster : ::testing::Test {
   TFakeFrageDialoge Fragen;
   TSpielplanForm* Form = nullptr;
 
-  void SetUp() override {
-    Turnier.Hallen.Add({0, "Nordhalle", hvGemeinsam, hfKein});
-    const char* namen[4] = {"Adler", "Biber", "Condor", "Dachs"};
-    for (int i = 0; i < 4; ++i) {
-      TMannschaftRec m;
-      m.Id = i;
-      m.Name = namen[i];
-      m.Verein.clear();
-      Turnier.Mannschaften.Add(m);
-    }
-    for (auto* e : {&Turnier.Spielplan.AktEinstellungen, &Turnier.Spielplan.PlanEinstellungen})
-      for (auto& k : *e) k.Finaltyp = ftKein;
-    ASSERT_TRUE(Turnier.Spielplan.ErstellenOk(Turnier.Mannschaften, Turnier.Hallen, 0, false));
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(VierMannschaftenEineHalle(Turnier, {"Adler", "Biber", "Condor", "Dachs"})); }
   void TearDown() override {
     if (Form) Form->Destroy();
     Warten(50);
