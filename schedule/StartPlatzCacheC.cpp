@@ -9,23 +9,23 @@
 
 namespace {
 
-// The model schedule draws from a source of its own, started alike before every fill, so refreshing the
+// The trial schedule draws from a source of its own, started alike before every fill, so refreshing the
 // lists gives the same places every time and never moves the program's own random source.
-constexpr std::uint32_t cMusterStartwert = 5489u;
+constexpr std::uint32_t cCacheStartwert = 5489u;
 
-class TMusterZufall : public IZufall {
+class TCacheZufall : public IZufall {
  public:
-  void Neustart() { FGen.seed(cMusterStartwert); }
+  void Neustart() { FGen.seed(cCacheStartwert); }
   int Zufall(int n) override {
     if (n < 1) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(FGen);
   }
 
  private:
-  std::mt19937 FGen{cMusterStartwert};
+  std::mt19937 FGen{cCacheStartwert};
 };
 
-// The generation draws from the installed random source; while the model schedule is generated that
+// The generation draws from the installed random source; while the trial schedule is generated that
 // source is the cache's own one, and afterwards the one installed before.
 class TZufallLeihen {
  public:
@@ -41,7 +41,7 @@ class TZufallLeihen {
 }  // namespace
 
 TPlatzierungStartCache::TPlatzierungStartCache(IZufall* zufall) : FFremderZufall(zufall) {
-  if (!FFremderZufall) FEigenerZufall = std::make_unique<TMusterZufall>();
+  if (!FFremderZufall) FEigenerZufall = std::make_unique<TCacheZufall>();
 }
 
 TPlatzierungStartCache::~TPlatzierungStartCache() = default;
@@ -73,7 +73,7 @@ void TPlatzierungStartCache::Fuellen(const TSpielplan& plan, const TMannschaften
 
     IZufall* zufall = FFremderZufall;
     if (!zufall) {
-      auto* eigener = static_cast<TMusterZufall*>(FEigenerZufall.get());
+      auto* eigener = static_cast<TCacheZufall*>(FEigenerZufall.get());
       eigener->Neustart();
       zufall = eigener;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The first place each placement match decides. Most placement matches tell it by their sides (the
 // same place of two groups); once such sides have become teams, or for placement matches made by
-// hand, the place is taken from a model schedule generated from the working copy's settings:
+// hand, the place is taken from a trial schedule generated from the working copy's settings:
 // the n-th placement match of a category gets the place of the model's n-th one. The schedule
 // window's state owns one cache, empties it on every structural change and fills it lazily.
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 class TPlatzierungStartCache {
  public:
-  // The model schedule draws from a random source of its own, so filling the cache never
+  // The trial schedule draws from a random source of its own, so filling the cache never
   // changes what the next real schedule creation draws. Tests may pass a source (not owned).
   explicit TPlatzierungStartCache(IZufall* zufall = nullptr);
   ~TPlatzierungStartCache();
