@@ -137,21 +137,23 @@ TSpielplanTabLayout SpielplanTabAnordnen(const TSpielplanTabMasse& m) {
     l.KnopfZeilen = 4;
     for (int k = 0; k < 4; ++k) zeile({k}, H - 4 * kh - 40 + k * (kh + 10));
   }
-  const int listenUnten = l.Knoepfe[0].Oben - 10;
+  // The visible hall lists stand one below the other, each as wide as the tab allows, and share the
+  // height between the check boxes and the buttons; a list's eight columns need the width.
   std::vector<bool> sichtbar = m.ListeSichtbar;
   sichtbar.resize(4, false);
-  const int n = static_cast<int>(std::count(sichtbar.begin(), sichtbar.end(), true));
-  const int breite = n > 0 ? (C - 10 - 10 * n) / n : 0;
-  int x = 10;
+  const int k = static_cast<int>(std::count(sichtbar.begin(), sichtbar.end(), true));
+  const int verfuegbar = l.Knoepfe[0].Oben - oben - 10;
+  int hoehe = verfuegbar - k * (m.LabelHoehe + 3) - std::max(k - 1, 0) * 10;
+  if (k > 1) hoehe /= k;
   for (int i = 0; i < 4; ++i) {
     if (!sichtbar[i]) {
       l.HallenLabels.push_back(TRechteck{});
       l.Listen.push_back(TRechteck{});
       continue;
     }
-    l.HallenLabels.push_back(R(x, oben, breite, m.LabelHoehe));
-    l.Listen.push_back(R(x, oben + m.LabelHoehe + 5, breite, listenUnten - (oben + m.LabelHoehe + 5)));
-    x += breite + 10;
+    l.HallenLabels.push_back(R(10, oben, C - 20, m.LabelHoehe));
+    l.Listen.push_back(R(10, oben + m.LabelHoehe + 3, C - 20, hoehe));
+    oben = l.Listen.back().Unten() + 10;
   }
   return l;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "schedule/SpielplanLayoutC.h"
 #include "schedule/SpielplanTexteC.h"
 #include "tests/fakes/Fakes.h"
@@ -497,6 +499,47 @@ TEST(SpielplanLayout, ReihenBeiSchmalenFensternUndNieNegativ) {
   t.HallenAnzahl = 4;
   t.ListeSichtbar = {true, true, true, true};
   for (const auto& x : SpielplanTabAnordnen(t).Listen) EXPECT_TRUE(x.Breite >= 0 && x.Hoehe >= 0);
+}
+
+// The visible hall lists stand one below the other, each the tab's width, sharing the height
+// between the hall boxes and the buttons.
+TEST(SpielplanLayout, HallenlistenUntereinanderMitVollerBreite) {
+  TSpielplanTabMasse t;
+  t.Breite = 900;
+  t.Hoehe = 600;
+  t.CheckHoehe = 24;
+  t.KnopfHoehe = 30;
+  t.LabelHoehe = 20;
+  t.HallenAnzahl = 4;
+  t.KnopfBreiten = {100, 100, 180, 150};
+  const std::vector<std::vector<bool>> faelle = {
+      {true, true, true, true}, {true, false, true, true}, {false, true, false, true}, {true, false, false, false}};
+  for (const auto& sichtbar : faelle) {
+    t.ListeSichtbar = sichtbar;
+    const TSpielplanTabLayout l = SpielplanTabAnordnen(t);
+    const int k = static_cast<int>(std::count(sichtbar.begin(), sichtbar.end(), true));
+    const int oben = 10 + t.CheckHoehe + 10;  // below the hall boxes
+    const int verfuegbar = l.Knoepfe[0].Oben - oben - 10;
+    const int hoehe = (verfuegbar - k * (t.LabelHoehe + 3) - (k - 1) * 10) / k;
+    int y = oben;
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "k=" << k << " list " << i + 1);
+      if (!sichtbar[i]) {
+        EXPECT_EQ(l.Listen[i].Hoehe, 0);
+        continue;
+      }
+      EXPECT_EQ(l.HallenLabels[i].Oben, y);
+      EXPECT_EQ(l.Listen[i].Oben, y + t.LabelHoehe + 3);
+      EXPECT_EQ(l.Listen[i].Links, 10);
+      EXPECT_EQ(l.Listen[i].Breite, t.Breite - 20);
+      EXPECT_EQ(l.HallenLabels[i].Breite, t.Breite - 20);
+      EXPECT_EQ(l.Listen[i].Hoehe, hoehe);
+      y = l.Listen[i].Unten() + 10;
+    }
+    // The last list ends above the buttons, losing at most the remainder of the division.
+    EXPECT_LE(y - 10, l.Knoepfe[0].Oben - 10);
+    EXPECT_GT(y - 10 + k, l.Knoepfe[0].Oben - 10);
+  }
 }
 
 }  // namespace

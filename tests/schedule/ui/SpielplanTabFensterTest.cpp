@@ -175,6 +175,13 @@ TEST_F(SpielplanTab, TageUndHallenMitAnsagenEnterAendertNichts) {
   EXPECT_EQ(Form->T2ListViewNr(3)->Zeilenzahl(), 0);
   EXPECT_EQ(Form->T2Label[1]->GetLabelText(), "Halle Ost & Turm (Ctrl+F2)");  // the ampersand shows
   EXPECT_TRUE(Form->T2ComboBoxSpieltag->IsShown());
+  // The four lists stand one below the other, each as wide as the first.
+  for (int n = 2; n <= 4; ++n) {
+    const wxRect oben = Form->T2ListViewNr(n - 1)->GetRect(), hier = Form->T2ListViewNr(n)->GetRect();
+    EXPECT_EQ(hier.x, oben.x) << n;
+    EXPECT_EQ(hier.width, oben.width) << n;
+    EXPECT_GT(hier.y, oben.GetBottom()) << n;
+  }
 
   // F8: day 2, announced; the final waits in hall 3 with its placeholders.
   Taste(WXK_F8);
