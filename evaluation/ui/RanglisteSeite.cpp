@@ -22,6 +22,7 @@
 #include "foundation/Dienste.h"
 #include "foundation/TolkC.h"
 #include "foundation/ui/BasisFenster.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/ReportListe.h"
 #include "foundation/ui/Zugaenglich.h"
@@ -214,7 +215,10 @@ class TRanglisteSeite : public ISpielplanSeite {
     int zeile = rb.y;
     x += rb.x + rand;
     if (FMeisterschaft->IsShown()) {
-      const wxSize cb = FMeisterschaft->GetBestSize();
+      // Measured in its own font: the toolkit's natural size may still be that of the font before.
+      wxSize cb = FMeisterschaft->GetBestSize();
+      cb.x = std::max(cb.x, CheckBoxBreite(FMeisterschaft));
+      cb.y = std::max(cb.y, ControlHoehe(FMeisterschaft->GetFont(), FMeisterschaft));
       FMeisterschaft->SetSize(x, y + (rb.y - cb.y) / 2, cb.x, cb.y);
       x += cb.x + rand;
     }

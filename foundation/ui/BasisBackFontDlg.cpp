@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <wx/settings.h>
 
@@ -218,17 +219,31 @@ void TBackFontDlg::SchalterEinrichten() {
   for (int i = 0; i < LvFonts->Zeilenzahl(); ++i)
     if (LvFonts->Text(i, 0).length() > breitester.length()) breitester = LvFonts->Text(i, 0);
   FMaxLvFontsWidth = TextBreite(font, breitester + "MM") + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  // In a large font the longest name would leave the size, bold and colour controls no room beside
+  // the list: the list takes at most two fifths of the work area's width (its rows scroll).
+  const TRechteck bereich = PrimaererArbeitsbereich();
+  const int verfuegbar = bereich.Breite > 0 ? bereich.Breite - 2 * m : std::numeric_limits<int>::max() / 2;
+  FMaxLvFontsWidth = std::min(FMaxLvFontsWidth, verfuegbar * 2 / 5);
   LvFonts->SetMinSize(wxSize(FMaxLvFontsWidth, 6 * knopfHoehe));
   LvFonts->SpaltenBreiteSetzen(0, FMaxLvFontsWidth - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
 
   LeSize->SetMinSize(wxSize(TextBreite(font, "MM") + FromDIP(8), ControlHoehe(font, LeSize)));
+  // Measured in the font they will show (it is applied to every control after this layout).
+  LeSizeLabel->SetFont(font);
+  CbBold->SetFont(font);
   CbBold->SetMinSize(wxSize(CheckBoxBreite(CbBold), ControlHoehe(font, CbBold)));
 
-  auto* groesse = new wxBoxSizer(wxHORIZONTAL);
-  groesse->Add(LeSizeLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
-  groesse->Add(LeSize, 0, wxALIGN_CENTER_VERTICAL);
-  groesse->Add(UpDown1, 0, wxEXPAND);
-  groesse->Add(CbBold, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, m);
+  // The size's caption stands beside its edit, or above it where the row would not fit beside the
+  // list: no control is given less room than it needs.
+  auto* feld = new wxBoxSizer(wxHORIZONTAL);
+  feld->Add(LeSize, 0, wxALIGN_CENTER_VERTICAL);
+  feld->Add(UpDown1, 0, wxEXPAND);
+  feld->Add(CbBold, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, m);
+  const int zeile = LeSizeLabel->GetBestSize().x + FromDIP(5) + feld->CalcMin().x;
+  const bool untereinanderS = FMaxLvFontsWidth + m + zeile > verfuegbar;
+  auto* groesse = new wxBoxSizer(untereinanderS ? wxVERTICAL : wxHORIZONTAL);
+  groesse->Add(LeSizeLabel, 0, untereinanderS ? wxBOTTOM : (wxALIGN_CENTER_VERTICAL | wxRIGHT), FromDIP(5));
+  groesse->Add(feld, 0, wxALIGN_CENTER_VERTICAL);
 
   auto* rechts = new wxBoxSizer(wxVERTICAL);
   rechts->AddStretchSpacer(1);

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Dienste.h"
@@ -146,8 +147,11 @@ void TTimePicker::ZeichenEingegeben(wxKeyEvent& ereignis) {
 
 void TTimePicker::Bounds(int top, int left, int breite) {
   const int upDown = FUpDown ? FUpDown->GetSize().GetWidth() : 0;
-  SetSize(left, top, std::max(breite - upDown, 1), wxDefaultCoord);
-  if (FUpDown) FUpDown->SetSize(left + GetSize().GetWidth(), top, upDown, GetSize().GetHeight());
+  // Edit and up-down share the larger of their own heights: GTK cannot draw an up-down lower than it
+  // needs (and says so).
+  const int hoehe = std::max(GetBestSize().GetHeight(), FUpDown ? FUpDown->GetBestSize().GetHeight() : 0);
+  SetSize(left, top, std::max(breite - upDown, 1), hoehe);
+  if (FUpDown) FUpDown->SetSize(left + GetSize().GetWidth(), top, upDown, hoehe);
   FLogik.ZeitErneuern();
   FLogik.MarkiereNrSetzen(1);
   Anzeigen();

@@ -15,7 +15,8 @@
 // platform dialog that is shown anyway fails the test and is cancelled. A watchdog ends a test that
 // runs longer than OV_FENSTERTEST_GRENZE_S seconds (default 120) with a failure naming it and the
 // stack. HOME, the XDG folders, TMPDIR and APPDATA point into a temporary folder of the run, removed
-// at its end. OV_FENSTERTEST_PROTOKOLL=1 lists every key and dialog on stderr.
+// at its end. OV_FENSTERTEST_PROTOKOLL=1 lists every key and dialog on stderr. A critical or warning
+// that GTK, GDK or GLib prints while a test runs fails that test.
 #include <wx/wx.h>
 
 #include <functional>

@@ -228,6 +228,40 @@ class TDialogHaken : public wxModalDialogHook {
 
 TDialogHaken* gHaken = nullptr;
 
+// ---- GTK warnings --------------------------------------------------------------------------------
+
+// Every critical or warning the toolkit (GTK, GDK, GLib) prints while a window test runs fails that
+// test: such a message means a window gave a control less than it needs, or used it wrongly. One
+// printed outside a test (the previous test's windows going away) fails the next test, saying so.
+std::mutex gGtkMeldungenMutex;
+std::vector<std::string> gGtkMeldungen;
+
+GLogWriterOutput GtkMeldungSchreiben(GLogLevelFlags stufe, const GLogField* felder, gsize anzahl, gpointer daten) {
+  if (stufe & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
+    std::string bereich, text;
+    for (gsize i = 0; i < anzahl; ++i) {
+      const std::string schluessel = felder[i].key;
+      if (felder[i].length >= 0) continue;  // binary fields
+      if (schluessel == "GLIB_DOMAIN") bereich = static_cast<const char*>(felder[i].value);
+      if (schluessel == "MESSAGE") text = static_cast<const char*>(felder[i].value);
+    }
+    std::lock_guard<std::mutex> sperre(gGtkMeldungenMutex);
+    gGtkMeldungen.push_back((bereich.empty() ? "" : bereich + ": ") + text);
+  }
+  return g_log_writer_default(stufe, felder, anzahl, daten);
+}
+
+void GtkMeldungenMelden(const char* wann) {
+  std::vector<std::string> meldungen;
+  {
+    std::lock_guard<std::mutex> sperre(gGtkMeldungenMutex);
+    meldungen.swap(gGtkMeldungen);
+  }
+  for (const std::string& m : meldungen)
+    ADD_FAILURE() << "The toolkit printed a critical or warning " << wann
+                  << " (a control given less than it needs, or used wrongly): " << m;
+}
+
 class TTestApp : public wxApp {
  public:
   bool OnInit() override { return true; }
@@ -260,6 +294,7 @@ void PlattformErsatzVorgeben() {
 
 class TLaufBeobachter : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& info) override {
+    GtkMeldungenMelden("before the test began (after the previous test, or while the toolkit started)");
     PlattformErsatzVorgeben();
     if (gHaken) gHaken->Aktionen.clear();
     std::lock_guard<std::mutex> sperre(gLaufMutex);
@@ -267,6 +302,7 @@ class TLaufBeobachter : public ::testing::EmptyTestEventListener {
     gTestStart = Uhr::now();
   }
   void OnTestEnd(const ::testing::TestInfo& info) override {
+    GtkMeldungenMelden("while the test ran");
     if (gHaken && !gHaken->Aktionen.empty()) {
       ADD_FAILURE() << gHaken->Aktionen.size() << " expected dialog(s) never opened";
       gHaken->Aktionen.clear();
@@ -629,6 +665,8 @@ int main(int argc, char** argv) {
   }
   setenv("NO_AT_BRIDGE", "1", 0);
   setenv("GSETTINGS_BACKEND", "memory", 0);
+  // Installed before the toolkit starts: GLib takes one writer per process, set before the first message.
+  g_log_set_writer_func(GtkMeldungSchreiben, nullptr, nullptr);
 
   gHauptThread = pthread_self();
   void* vorab[1];
