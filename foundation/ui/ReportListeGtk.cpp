@@ -21,6 +21,15 @@ GtkTreeViewColumn* GtkSpalte(const wxDataViewColumn* spalte) {
 // A dragged column gets a new fixed width; the list's own changes are ignored.
 void FesteBreiteGeaendert(GObject*, GParamSpec*, gpointer daten);
 
+// Shift+Tab from the list itself would stop on its column headers (GTK gives clickable headers a
+// focus stop of their own): Tab and Shift+Tab move between controls only, so from the list the
+// focus goes on to the control before it. The headers stay reachable by the list's own keys.
+gboolean KopfUeberspringen(GtkWidget* baum, GtkDirectionType richtung, gpointer) {
+  if (richtung != GTK_DIR_TAB_BACKWARD || !gtk_widget_has_focus(baum)) return FALSE;
+  g_signal_stop_emission_by_name(baum, "focus");
+  return FALSE;
+}
+
 }  // namespace
 
 struct TReportListeZugriff {
@@ -73,6 +82,7 @@ TReportListe::TReportListe(wxWindow* eltern, wxWindowID id, bool mehrfachAuswahl
     ev.Skip();
   });
   if (wxStaticText* label = BeschriftungVon(this)) ZugaenglichBeschriften(this, label);
+  g_signal_connect(GtkGetTreeView(), "focus", G_CALLBACK(KopfUeberspringen), nullptr);
 }
 
 TReportListe::~TReportListe() {

@@ -4,6 +4,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <gtk/gtk.h>
+
 #include "setup/ui/MannschaftErstellenForm.h"
 #include "setup/ui/MannschaftenForm.h"
 #include "setup/ui/SetupUi.h"
@@ -181,6 +183,39 @@ TEST(MannschaftenForm, SechsunddreissigTeamsMitSpielernUndGrenzen) {
     ASSERT_EQ(t.Spieler.size(), 1u);
     EXPECT_EQ(t.Spieler[0].Nachname, t.Name);
   }
+}
+
+// Tab and Shift+Tab move between the controls only: the lists' column headers are no stop of their own.
+TEST(MannschaftenForm, TabUndUmschaltTabUeberspringenDieSpaltenkoepfe) {
+  TMannschaftenForm fenster(nullptr);
+  TMannschaftRec m = Team(0, "Zell", false);
+  TSpielerRec sp;
+  sp.Id = 10;
+  sp.Vorname = "Eva";
+  sp.Nachname = "Berg";
+  sp.Nummer = "7";
+  m.Spieler.push_back(sp);
+  fenster.Mannschaften.Add(m);
+  fenster.Mannschaften.Add(Team(1, "Bruck", false));
+  // The widget that holds the keyboard focus inside the window, as GTK sees it.
+  const auto gtkFokus = [&] { return gtk_window_get_focus(GTK_WINDOW(fenster.GetHandle())); };
+  const auto kopfFokus = [&] {
+    GtkWidget* f = gtkFokus();
+    return f && !GTK_IS_TREE_VIEW(f) && gtk_widget_get_ancestor(f, GTK_TYPE_TREE_VIEW) != nullptr;
+  };
+  BeimNaechstenDialog([&](wxDialog*) {
+    ASSERT_EQ(wxWindow::FindFocus(), fenster.TeamListe());
+    Taste(WXK_TAB);
+    ASSERT_TRUE(Erwarten([&] { return gtkFokus() == fenster.SpielerListe()->GtkGetTreeView(); }, "the player list"));
+    Taste(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_FALSE(kopfFokus()) << "Shift+Tab stopped on a column header of the player list";
+    EXPECT_TRUE(Erwarten([&] { return gtkFokus() == fenster.TeamListe()->GtkGetTreeView(); }, "the team list"));
+    Taste(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_FALSE(kopfFokus()) << "Shift+Tab stopped on a column header of the team list";
+    EXPECT_NE(gtkFokus(), fenster.TeamListe()->GtkGetTreeView());
+    Taste('C', wxMOD_ALT);
+  });
+  EXPECT_EQ(fenster.ShowModal(), wxID_CANCEL);
 }
 
 TEST(MannschaftenForm, AlleSpaltenBeiderListenZentriert) {
