@@ -31,15 +31,17 @@ TMemoButtonDialogForm::TMemoButtonDialogForm(wxWindow* besitzer, const std::stri
   MemoTextSetzen(FMemo, text);
   DialogMemoEinrichten(this, FMemo, Titel(titel));
 
+  // Only the kind's buttons are made: a hidden one would still be a control without a name to a
+  // screen reader and a stop of the tab order.
   wxButton** knoepfe[3] = {&FButton1, &FButton2, &FButton3};
   const TMemoButtonDialogArtDaten& daten = MemoButtonDialogArtDaten(FLogik.Art());
   for (int k = 1; k <= 3; ++k) {
+    if (!daten.Knoepfe[k - 1].Sichtbar()) continue;
     wxButton*& knopf = *knoepfe[k - 1];
     knopf = new wxButton(this, wxID_ANY, wxString::FromUTF8(MemoButtonDialogKnopfCaption(FLogik.Art(), k)));
-    if (!daten.Knoepfe[k - 1].Sichtbar()) knopf->Hide();
     Bind(wxEVT_BUTTON, [this, k](wxCommandEvent&) { Druecken(k); }, knopf->GetId());
   }
-  if (daten.Standard > 0) (*knoepfe[daten.Standard - 1])->SetDefault();
+  if (daten.Standard > 0 && *knoepfe[daten.Standard - 1]) (*knoepfe[daten.Standard - 1])->SetDefault();
   SetEscapeId(wxID_NONE);
 
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
@@ -68,8 +70,9 @@ TMemoButtonDialogForm::TMemoButtonDialogForm(wxWindow* besitzer, const std::stri
 }
 
 std::vector<wxButton*> TMemoButtonDialogForm::SichtbareKnoepfe() const {
-  std::vector<wxButton*> v{FButton1, FButton2};
-  if (MemoButtonDialogKnopfAnzahl(FLogik.Art()) == 3) v.push_back(FButton3);
+  std::vector<wxButton*> v;
+  for (wxButton* b : {FButton1, FButton2, FButton3})
+    if (b) v.push_back(b);
   return v;
 }
 

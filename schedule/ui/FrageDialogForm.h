@@ -20,7 +20,7 @@ class TMemoButtonDialogForm : public TBasisDialog {
   wxTextCtrl* FMemo = nullptr;
   wxButton* FButton1 = nullptr;
   wxButton* FButton2 = nullptr;
-  wxButton* FButton3 = nullptr;  // the follow-up-rounds question only; hidden otherwise
+  wxButton* FButton3 = nullptr;  // the follow-up-rounds question only; not made otherwise
 
   TMemoButtonDialogArt Art() const { return FLogik.Art(); }
   uint8_t FolgerundenResult() const { return FLogik.Antwort().FolgerundenResult; }

@@ -146,7 +146,10 @@ TEST(FrageDialogForm, JaNeinFragenPerTaste) {
   };
   for (const TJaNeinFall& f : faelle) {
     ImNaechstenDialog(f.tasten, [](TMemoButtonDialogForm* d) {
-      EXPECT_FALSE(d->FButton3->IsShown());
+      // Two buttons and nothing hidden: a hidden button would still be an unnamed stop for a
+      // screen reader.
+      EXPECT_EQ(d->FButton3, nullptr);
+      for (wxWindow* k : d->GetChildren()) EXPECT_TRUE(k->IsShown()) << k->GetClassInfo()->GetClassName();
       EXPECT_EQ(d->FMemo->GetValue(), "Erste Zeile\nZweite Zeile\n");
     });
     EXPECT_EQ(f.frage("Frage", "Erste Zeile\r\nZweite Zeile\r\n"), f.erwartet) << f.name;
