@@ -266,5 +266,7 @@ void TSpielBearbeitenForm::PruefenClick() {
 
 void TSpielBearbeitenForm::OkClick() {
   EingabenLesen();
-  if (FLogik.Ok(this) == TSpielOkAusgang::Geschrieben) EndModal(wxID_OK);
+  // An edited match that is not in the schedule has nothing to write: the dialog closes with OK.
+  const TSpielOkAusgang ausgang = FLogik.Ok(this);
+  if (ausgang == TSpielOkAusgang::Geschrieben || ausgang == TSpielOkAusgang::Nichts) EndModal(wxID_OK);
 }

@@ -177,6 +177,20 @@ TEST_F(TDialogeFenster, SchliessenLaesstDenSpielplanUnveraendert) {
     });
     EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL);
   }
+  {
+    // an edited match that is not in the schedule: OK writes nothing and closes with OK
+    aufnahme.Aufrufe.clear();
+    TSpielBearbeitenForm dlg(nullptr);
+    Quellen(dlg);
+    dlg.OnVorUebernehmen = aufnahme.Handler();
+    dlg.Init(&t.Plan, 5, false, false);
+    BeimNaechstenDialog([&](wxDialog* d) {
+      TModalEnde ende{d};
+      Taste('K', wxMOD_ALT);
+    });
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_TRUE(aufnahme.Aufrufe.empty());
+  }
   EXPECT_EQ(t.Plan.GetListe(), vorher.GetListe());
 }
 
