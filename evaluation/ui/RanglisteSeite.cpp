@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/AuswertungsSeitenLayoutC.h"
 #include "evaluation/EndstandFensterC.h"
 #include "evaluation/RanglisteSeiteC.h"
 #include "evaluation/TorschuetzenlisteC.h"
 #include "evaluation/ui/AusgabeBefehle.h"
+#include "evaluation/ui/AuswertungsSeitenLayout.h"
 #include "evaluation/ui/TabellenEntscheidungDlg.h"
 #include "foundation/Dienste.h"
 #include "foundation/TolkC.h"
@@ -52,19 +54,21 @@ class TRanglisteSeite : public ISpielplanSeite {
       kategorien.Add(FKategorieTexte[i]);
     }
     FKategorie = new wxRadioBox(seite, wxID_ANY, "Kategorie", wxDefaultPosition, wxDefaultSize, kategorien, 1,
-                                wxRA_SPECIFY_ROWS);
+                                wxRA_SPECIFY_COLS);
     FMeisterschaft = new wxCheckBox(seite, wxID_ANY, "&Meisterschaftswertung ohne Gastmannschaften");
     FLabel = new wxStaticText(seite, wxID_ANY, "&Auswertung:");
     FAuswahl = new wxChoice(seite, wxID_ANY);
-    FEntscheidung = new wxButton(seite, wxID_ANY, "&Tabellenentscheidung (F9)");
-    FStatus = new wxButton(seite, wxID_ANY, "Stat&us");
-    FAusgabe = new wxButton(seite, wxID_ANY, "Rang&listenausgabe");
-    FMemo = new wxTextCtrl(seite, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                           wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
+    // Created in the order the Tab key reaches them: the list before its explanation, both before
+    // the buttons.
     FListe = new TReportListe(seite);
     for (int i = 0; i < RanglisteSpalten; ++i)
       FListe->SpalteHinzufuegen(W(RanglisteSpaltenTitel(i, false)), 50, i,
                                 (i == 1 || i == 11) ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte);
+    FMemo = new wxTextCtrl(seite, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                           wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
+    FEntscheidung = new wxButton(seite, wxID_ANY, "&Tabellenentscheidung (F9)");
+    FStatus = new wxButton(seite, wxID_ANY, "Stat&us");
+    FAusgabe = new wxButton(seite, wxID_ANY, "Rang&listenausgabe");
     FMenue = std::make_unique<wxMenu>();
     FMenue->Append(idKopieren, "x");
     FMenue->Append(idKopierenBeide, "y");
@@ -208,38 +212,40 @@ class TRanglisteSeite : public ISpielplanSeite {
   }
 
   void Anordnen(int breite, int hoehe) override {
-    const int rand = 10;
-    int x = rand, y = rand;
-    const wxSize rb = FKategorie->GetBestSize();
-    FKategorie->SetSize(x, y, rb.x, rb.y);
-    int zeile = rb.y;
-    x += rb.x + rand;
-    if (FMeisterschaft->IsShown()) {
-      // Measured in its own font: the toolkit's natural size may still be that of the font before.
-      wxSize cb = FMeisterschaft->GetBestSize();
-      cb.x = std::max(cb.x, CheckBoxBreite(FMeisterschaft));
-      cb.y = std::max(cb.y, ControlHoehe(FMeisterschaft->GetFont(), FMeisterschaft));
-      FMeisterschaft->SetSize(x, y + (rb.y - cb.y) / 2, cb.x, cb.y);
-      x += cb.x + rand;
-    }
-    const wxSize lb = FLabel->GetBestSize();
-    FLabel->SetSize(x, y + (rb.y - lb.y) / 2, lb.x, lb.y);
-    x += lb.x + 5;
-    const int auswahlBreite = std::max(FAuswahl->GetBestSize().x, 220);
-    FAuswahl->SetSize(x, y + (rb.y - FAuswahl->GetBestSize().y) / 2, auswahlBreite, -1);
-    y += zeile + rand;
-    x = rand;
-    for (wxButton* b : {FEntscheidung, FStatus, FAusgabe}) {
-      const wxSize s = b->GetBestSize();
-      b->SetSize(x, y, s.x, s.y);
-      x += s.x + rand;
-      zeile = s.y;
-    }
-    y += zeile + rand;
-    const int memoHoehe = FMemo->IsShown() ? std::max(hoehe / 4, 60) : 0;
-    const int listeHoehe = std::max(hoehe - y - memoHoehe - 2 * rand, 60);
-    FListe->SetSize(rand, y, std::max(breite - 2 * rand, 100), listeHoehe);
-    if (FMemo->IsShown()) FMemo->SetSize(rand, y + listeHoehe + rand, std::max(breite - 2 * rand, 100), memoHoehe);
+    const wxFont font = FSeite->GetFont();
+    const TWxTextMesser messer(font);
+    const int scroll = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, FSeite), 0);
+    TRanglisteTabMasse m;
+    m.Breite = breite;
+    m.Hoehe = hoehe;
+    m.KategorieBreite = std::max(::RadioGroupBreite(FKategorie, KategorieMindestbreite), FKategorie->GetBestSize().x);
+    m.KategorieHoehe = std::max(::RadioGroupHoehe(FKategorie, KategorieMindesthoehe), FKategorie->GetBestSize().y);
+    m.MeisterschaftSichtbarS = FMeisterschaft->IsShown();
+    m.MeisterschaftBreite = std::max(CheckBoxBreite(FMeisterschaft), FMeisterschaft->GetBestSize().x);
+    // Measured in its own font: the toolkit's natural size may still be that of the font before.
+    m.CheckHoehe = std::max(ControlHoehe(FMeisterschaft->GetFont(), FMeisterschaft), FMeisterschaft->GetBestSize().y);
+    m.LabelBreite = std::max(TextBreite(font, FLabel->GetLabelText() + "M"), FLabel->GetBestSize().x);
+    m.LabelHoehe = std::max(ControlHoehe(messer, TControlArt::Sonstige), FLabel->GetBestSize().y);
+    m.AuswahlBreite = std::max(ComboBoxBreite(FAuswahl, AuswahlMindestbreite(messer, scroll)), FAuswahl->GetBestSize().x);
+    // The selector is as high as the buttons beside it, and no control lower than the toolkit allows.
+    m.KnopfHoehe = std::max({ControlHoehe(messer, TControlArt::Button), FEntscheidung->GetBestSize().y,
+                             FAuswahl->GetBestSize().y});
+    // Measured by the caption, but no button narrower than the toolkit draws it.
+    const auto knopf = [&font](wxButton* b) { return std::max(ButtonBreite(font, b->GetLabel()), b->GetBestSize().x); };
+    m.EntscheidungBreite = knopf(FEntscheidung);
+    m.StatusBreite = knopf(FStatus);
+    m.AusgabeBreite = knopf(FAusgabe);
+    m.ListeHoehe12 = ListViewHoehe(FListe, 12);
+    const TRanglisteTabLayout l = RanglisteTabAnordnen(m);
+    SeitenControlSetzen(FKategorie, l.Kategorie);
+    SeitenControlSetzen(FMeisterschaft, l.Meisterschaft);
+    SeitenControlSetzen(FLabel, l.Label);
+    SeitenControlSetzen(FAuswahl, l.Auswahl);
+    SeitenControlSetzen(FEntscheidung, l.Entscheidung);
+    SeitenControlSetzen(FStatus, l.Status);
+    SeitenControlSetzen(FAusgabe, l.Ausgabe);
+    FListe->SetSize(l.Liste.Links, l.Liste.Oben, l.Liste.Breite, l.Liste.Hoehe);
+    FMemo->SetSize(l.Memo.Links, l.Memo.Oben, l.Memo.Breite, l.Memo.Hoehe);
     SpaltenEinrichten();
   }
 

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/AuswertungsSeitenLayoutC.h"
 #include "evaluation/RanglisteSeiteC.h"
 #include "evaluation/TorschuetzenlisteC.h"
+#include "evaluation/ui/AuswertungsSeitenLayout.h"
 #include "foundation/Dienste.h"
 #include "foundation/ui/BasisFenster.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanFormC.h"
@@ -31,18 +34,19 @@ TTorschuetzenSeite::TTorschuetzenSeite(wxPanel* seite, TSpielplanFensterC& zusta
   wxArrayString kategorien;
   kategorien.Add("&Herren");
   kategorien.Add("&Damen");
+  // Created in the order the Tab key reaches them: the list and its memo before the buttons.
   T4RadioGroup1 = new wxRadioBox(seite, wxID_ANY, "Kategorie", wxDefaultPosition, kVorlaeufigeGroesse, kategorien, 1,
-                                 wxRA_SPECIFY_ROWS);
+                                 wxRA_SPECIFY_COLS);
   T4CheckBoxMeisterschaft = new wxCheckBox(seite, wxID_ANY, "&Meisterschaftswertung ohne Gastmannschaften",
                                            wxDefaultPosition, kVorlaeufigeGroesse);
-  T4ButtonStatus = new wxButton(seite, wxID_ANY, "Stat&us", wxDefaultPosition, kVorlaeufigeGroesse);
-  T4ButtonAusgabe = new wxButton(seite, wxID_ANY, "Torsch\xC3\xBCtzen&liste", wxDefaultPosition, kVorlaeufigeGroesse);
   T4ListView1 = new TReportListe(seite);
   for (int i = 0; i < T4Spalten; ++i)
     T4ListView1->SpalteHinzufuegen(W(T4SpaltenVorgaben[i]), 50, i,
                                    (i == 1 || i == 2) ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte);
   T4MemoInfo = new wxTextCtrl(seite, wxID_ANY, wxEmptyString, wxDefaultPosition, kVorlaeufigeGroesse,
                               wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
+  T4ButtonStatus = new wxButton(seite, wxID_ANY, "Stat&us", wxDefaultPosition, kVorlaeufigeGroesse);
+  T4ButtonAusgabe = new wxButton(seite, wxID_ANY, "Torsch\xC3\xBCtzen&liste", wxDefaultPosition, kVorlaeufigeGroesse);
 
   FTorschuetzenPopupMenu = std::make_unique<wxMenu>();
   wxMenu* m = FTorschuetzenPopupMenu.get();
@@ -255,30 +259,34 @@ void TTorschuetzenSeite::T4SpaltenEinrichten() {
 }
 
 void TTorschuetzenSeite::Anordnen(int breite, int hoehe) {
-  const int rand = 10;
-  int x = rand, y = rand;
-  const wxSize rb = T4RadioGroup1->GetBestSize();
-  T4RadioGroup1->SetSize(x, y, rb.x, rb.y);
-  x += rb.x + rand;
-  if (T4CheckBoxMeisterschaft->IsShown()) {
-    const wxSize cb = T4CheckBoxMeisterschaft->GetBestSize();
-    T4CheckBoxMeisterschaft->SetSize(x, y + (rb.y - cb.y) / 2, cb.x, cb.y);
-  }
-  y += rb.y + rand;
-  x = rand;
-  int zeile = 0;
-  for (wxButton* b : {T4ButtonStatus, T4ButtonAusgabe}) {
-    const wxSize s = b->GetBestSize();
-    b->SetSize(x, y, s.x, s.y);
-    x += s.x + rand;
-    zeile = s.y;
-  }
-  y += zeile + rand;
-  const int memoHoehe = T4MemoInfo->IsShown() ? std::max(hoehe / 4, 60) : 0;
-  const int listeHoehe = std::max(hoehe - y - memoHoehe - 2 * rand, 60);
-  T4ListView1->SetSize(rand, y, std::max(breite - 2 * rand, 100), listeHoehe);
-  if (T4MemoInfo->IsShown())
-    T4MemoInfo->SetSize(rand, y + listeHoehe + rand, std::max(breite - 2 * rand, 100), memoHoehe);
+  const wxFont font = FSeite->GetFont();
+  const TWxTextMesser messer(font);
+  TTorschuetzenTabMasse m;
+  m.Breite = breite;
+  m.Hoehe = hoehe;
+  m.KategorieBreite =
+      std::max(::RadioGroupBreite(T4RadioGroup1, KategorieMindestbreite), T4RadioGroup1->GetBestSize().x);
+  m.KategorieHoehe =
+      std::max(::RadioGroupHoehe(T4RadioGroup1, KategorieMindesthoehe), T4RadioGroup1->GetBestSize().y);
+  m.MeisterschaftSichtbarS = T4CheckBoxMeisterschaft->IsShown();
+  m.MeisterschaftBreite = std::max(CheckBoxBreite(T4CheckBoxMeisterschaft), T4CheckBoxMeisterschaft->GetBestSize().x);
+  // Measured in its own font: the toolkit's natural size may still be that of the font before.
+  m.CheckHoehe = std::max(ControlHoehe(T4CheckBoxMeisterschaft->GetFont(), T4CheckBoxMeisterschaft),
+                          T4CheckBoxMeisterschaft->GetBestSize().y);
+  m.KnopfHoehe = std::max({ControlHoehe(messer, TControlArt::Button), T4ButtonStatus->GetBestSize().y,
+                           T4ButtonAusgabe->GetBestSize().y});
+  // Measured by the caption, but no button narrower than the toolkit draws it.
+  const auto knopf = [&font](wxButton* b) { return std::max(ButtonBreite(font, b->GetLabel()), b->GetBestSize().x); };
+  m.StatusBreite = knopf(T4ButtonStatus);
+  m.AusgabeBreite = knopf(T4ButtonAusgabe);
+  m.ListeHoehe12 = ListViewHoehe(T4ListView1, 12);
+  const TTorschuetzenTabLayout l = TorschuetzenTabAnordnen(m);
+  SeitenControlSetzen(T4RadioGroup1, l.Kategorie);
+  SeitenControlSetzen(T4CheckBoxMeisterschaft, l.Meisterschaft);
+  SeitenControlSetzen(T4ButtonStatus, l.Status);
+  SeitenControlSetzen(T4ButtonAusgabe, l.Ausgabe);
+  T4ListView1->SetSize(l.Liste.Links, l.Liste.Oben, l.Liste.Breite, l.Liste.Hoehe);
+  T4MemoInfo->SetSize(l.Memo.Links, l.Memo.Oben, l.Memo.Breite, l.Memo.Hoehe);
   T4SpaltenEinrichten();
 }
 

@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/fakes/Sprecher.h"
 #include "tests/fenster/FensterTest.h"
@@ -27,6 +28,31 @@ inline bool TabBis(wxWindow* ziel, int n = 30) {
     WartenBis([&] { return wxWindow::FindFocus() != vorher; }, 1000);
   }
   return wxWindow::FindFocus() == ziel;
+}
+
+// The control among kandidaten that holds the focus or contains the focused part (GTK focuses an
+// inner part of a radio box or a choice); nullptr for none.
+inline wxWindow* FokusUnter(const std::vector<wxWindow*>& kandidaten) {
+  for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+    for (wxWindow* k : kandidaten)
+      if (w == k) return k;
+  return nullptr;
+}
+
+// The controls Tab (or Shift+Tab with wxMOD_SHIFT) reaches from the focused one, in order and
+// starting with it, until one outside kandidaten or the start again has the focus (at most n keys).
+inline std::vector<wxWindow*> TabFolge(const std::vector<wxWindow*>& kandidaten, int modifikatoren = wxMOD_NONE,
+                                       int n = 20) {
+  std::vector<wxWindow*> folge = {FokusUnter(kandidaten)};
+  for (int i = 0; i < n; ++i) {
+    wxWindow* vorher = FokusUnter(kandidaten);
+    Taste(WXK_TAB, modifikatoren);
+    WartenBis([&] { return FokusUnter(kandidaten) != vorher; }, 1000);
+    wxWindow* jetzt = FokusUnter(kandidaten);
+    if (!jetzt || jetzt == folge.front()) break;
+    folge.push_back(jetzt);
+  }
+  return folge;
 }
 
 inline bool Gesagt(TFakeSprecher& s, const std::string& text) {

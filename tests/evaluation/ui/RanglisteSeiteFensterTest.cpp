@@ -8,6 +8,7 @@
 #include <wx/clipbrd.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "evaluation/ui/TabellenEntscheidungDlg.h"
 #include "foundation/IniDatei.h"
 #include "foundation/ListViewBreitenC.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ReportListe.h"
 #include "model/DatenC.h"
 #include "schedule/ui/SpielplanForm.h"
@@ -159,7 +161,76 @@ std::string KopierErwartet(const std::string& modus, const std::vector<std::stri
   return t;
 }
 
+// Where a control stands on its page.
+TRechteck Lage(wxWindow* w) {
+  const wxRect r = w->GetRect();
+  return {r.x, r.y, r.width, r.height};
+}
+
 }  // namespace
+
+// Tab goes from the category through the championship box and the selector to the list, its
+// explanation, then the buttons and on to the window's buttons; Shift+Tab goes the same way back.
+TEST_F(TRanglisteFenster, TabErreichtDieListeVorDenKnoepfen) {
+  const TRanglisteSteuerelemente s = S();
+  Taste('D', wxMOD_ALT);  // the women have a guest team: the championship box is shown
+  ASSERT_TRUE(Erwarten([&] { return s.Kategorie->GetSelection() == 1 && s.Meisterschaft->IsShown(); }, "women"));
+  std::vector<wxWindow*> erwartet = {s.Kategorie, s.Meisterschaft, s.Auswahl, s.Liste, s.Memo};
+  for (wxWindow* k : {s.Entscheidung, s.Status, s.Ausgabe})
+    if (k->IsEnabled()) erwartet.push_back(k);
+  ASSERT_TRUE(s.Status->IsEnabled() && s.Ausgabe->IsEnabled());
+  const std::vector<wxWindow*> seite = {s.Kategorie, s.Meisterschaft, s.Auswahl, s.Liste,
+                                        s.Memo,      s.Entscheidung,  s.Status,  s.Ausgabe};
+  ASSERT_EQ(FokusUnter(seite), s.Kategorie);
+  EXPECT_EQ(TabFolge(seite), erwartet);
+  // The last button hands on to the window's buttons; from there Shift+Tab goes the same way back.
+  EXPECT_TRUE(Erwarten([&] { return FokusUnter({F->Button1, F->ButtonSpeichern, F->Button2, F->Button3}) != nullptr; },
+                       "a window button focused"));
+  Taste(WXK_TAB, wxMOD_SHIFT);
+  ASSERT_TRUE(Erwarten([&] { return FokusUnter(seite) == erwartet.back(); }, "last button of the tab"));
+  EXPECT_EQ(TabFolge(seite, wxMOD_SHIFT), std::vector<wxWindow*>(erwartet.rbegin(), erwartet.rend()));
+}
+
+// The selector, its label and the three buttons stand in one row right of the category while they
+// fit, else status and output go below the selector; the list is 12 rows high below everything
+// above it, the explanation 5 below the list down to 10 above the tab's bottom.
+TEST_F(TRanglisteFenster, ListeZwoelfZeilenHochUnterAuswahlUndKnoepfen) {
+  const TRanglisteSteuerelemente s = S();
+  wxWindow* seite = F->Seite(3);
+  const auto unterkante = [&] {
+    int u = 0;
+    for (wxWindow* w : {static_cast<wxWindow*>(s.Kategorie), static_cast<wxWindow*>(s.Auswahl),
+                        static_cast<wxWindow*>(s.Entscheidung), static_cast<wxWindow*>(s.Status),
+                        static_cast<wxWindow*>(s.Ausgabe)})
+      u = std::max(u, Lage(w).Unten());
+    if (s.Meisterschaft->IsShown()) u = std::max(u, Lage(s.Meisterschaft).Unten());
+    return u;
+  };
+  F->SetSize(1400, 950);
+  ASSERT_TRUE(Erwarten([&] { return seite->GetClientSize().x > 1300 && Lage(s.Ausgabe).Oben == 10; }, "wide tab laid out"));
+  EXPECT_EQ(Lage(s.Kategorie).Links, 10);
+  EXPECT_EQ(Lage(s.Entscheidung).Oben, 10);
+  EXPECT_EQ(Lage(s.Status).Oben, 10);
+  EXPECT_GT(Lage(s.Entscheidung).Links, Lage(s.Auswahl).Rechts());
+  EXPECT_GT(Lage(s.Status).Links, Lage(s.Entscheidung).Rechts());
+  EXPECT_GT(Lage(s.Ausgabe).Links, Lage(s.Status).Rechts());
+  EXPECT_LE(Lage(s.Ausgabe).Rechts(), seite->GetClientSize().x - 10);
+  EXPECT_EQ(Lage(s.Liste).Oben, unterkante() + 10);
+  EXPECT_EQ(Lage(s.Liste).Hoehe, ListViewHoehe(s.Liste, 12));
+  EXPECT_EQ(Lage(s.Memo).Oben, Lage(s.Liste).Unten() + 5);
+  EXPECT_EQ(Lage(s.Memo).Unten(), seite->GetClientSize().y - 10);
+
+  // The window's narrowest width: the three buttons no longer fit beside the selector.
+  F->SetSize(900, 900);
+  ASSERT_TRUE(Erwarten([&] { return seite->GetClientSize().x < 900 && Lage(s.Status).Oben > 10; }, "narrow tab laid out"));
+  ASSERT_GT(Lage(s.Auswahl).Rechts() + 30 + Lage(s.Entscheidung).Breite + Lage(s.Status).Breite +
+                Lage(s.Ausgabe).Breite,
+            seite->GetClientSize().x - 10);
+  EXPECT_EQ(Lage(s.Entscheidung).Oben, 10);
+  EXPECT_EQ(Lage(s.Status).Links, Lage(s.Auswahl).Links);
+  EXPECT_EQ(Lage(s.Status).Oben, Lage(s.Auswahl).Unten() + 10);
+  EXPECT_EQ(Lage(s.Liste).Oben, unterkante() + 10);
+}
 
 TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   const TRanglisteSteuerelemente s = S();

@@ -9,24 +9,19 @@
 #include "evaluation/ui/HtmlDokumentSpeichern.h"
 #include "evaluation/ui/HtmlSaveDlg.h"
 #include "foundation/Plattform.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/PlattformDialoge.h"
 #include "schedule/ui/SpielplanForm.h"
 #include "schedule/ui/SpielplanSeiteTorschuetzen.h"
 #include "tests/evaluation/DokumentTestHilfen.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
 
 using namespace fenstertest;
 
 namespace {
-
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
 
 std::string Zwischenablage() {
   std::string text;
@@ -168,6 +163,40 @@ TEST_F(TTorschuetzenTab, KategorieMeisterschaftZeilenUndKopieren) {
     EXPECT_EQ(f.Zustand.GemeinsameAuswertungsKategorie, 1);
     EXPECT_EQ(t.T4ListView1->Zeilenzahl(), 0);
     EXPECT_FALSE(t.T4ButtonAusgabe->IsEnabled());
+  });
+}
+
+// Tab reaches the list and its memo before the buttons; the buttons stand beside the category, the
+// list is 12 rows high below everything above it and the memo 5 below it down to 10 above the
+// tab's bottom.
+TEST_F(TTorschuetzenTab, TabFolgeUndListeZwoelfZeilenHoch) {
+  ImFenster([&](TSpielplanForm& f, TTorschuetzenSeite& t) {
+    EXPECT_TRUE(Erwarten([&] { return wxWindow::FindFocus() == t.T4ListView1; }, "focus in the scorer list"));
+    ASSERT_TRUE(t.T4CheckBoxMeisterschaft->IsShown() && t.T4ButtonAusgabe->IsEnabled());
+    const std::vector<wxWindow*> erwartet = {t.T4RadioGroup1, t.T4CheckBoxMeisterschaft, t.T4ListView1,
+                                             t.T4MemoInfo,    t.T4ButtonStatus,          t.T4ButtonAusgabe};
+    t.T4RadioGroup1->SetFocus();
+    ASSERT_TRUE(Erwarten([&] { return FokusUnter(erwartet) == t.T4RadioGroup1; }, "category focused"));
+    EXPECT_EQ(TabFolge(erwartet), erwartet);
+    Taste(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(Erwarten([&] { return FokusUnter(erwartet) == t.T4ButtonAusgabe; }, "output button"));
+    EXPECT_EQ(TabFolge(erwartet, wxMOD_SHIFT), std::vector<wxWindow*>(erwartet.rbegin(), erwartet.rend()));
+
+    // Laid out again now that the rows give the list's row height.
+    t.Anordnen(f.Seite(4)->GetClientSize().x, f.Seite(4)->GetClientSize().y);
+    const wxRect gruppe = t.T4RadioGroup1->GetRect(), status = t.T4ButtonStatus->GetRect(),
+                 ausgabe = t.T4ButtonAusgabe->GetRect(), box = t.T4CheckBoxMeisterschaft->GetRect(),
+                 liste = t.T4ListView1->GetRect(), memo = t.T4MemoInfo->GetRect();
+    const wxSize seite = f.Seite(4)->GetClientSize();
+    EXPECT_EQ(gruppe.GetTopLeft(), wxPoint(10, 10));
+    EXPECT_EQ(status.GetTopLeft(), wxPoint(gruppe.GetRight() + 1 + 10, 10));
+    EXPECT_EQ(ausgabe.GetTopLeft(), wxPoint(status.GetRight() + 1 + 10, 10));
+    EXPECT_EQ(box.GetTopLeft(), wxPoint(10, gruppe.GetBottom() + 1 + 10));
+    EXPECT_EQ(liste.GetTopLeft(), wxPoint(10, box.GetBottom() + 1 + 10));
+    EXPECT_EQ(liste.width, seite.x - 20);
+    EXPECT_EQ(liste.height, ListViewHoehe(t.T4ListView1, 12));
+    EXPECT_EQ(memo.GetTopLeft(), wxPoint(10, liste.GetBottom() + 1 + 5));
+    EXPECT_EQ(memo.GetBottom() + 1, seite.y - 10);
   });
 }
 
