@@ -8,6 +8,7 @@
 #include "foundation/NamenVergleich.h"
 #include "evaluation/TorschuetzenlisteC.h"
 #include "foundation/TextFormat.h"
+#include "foundation/Utf8.h"
 #include "schedule/SpielplanTexteC.h"
 #include "schedule/StrukturC.h"
 
@@ -257,6 +258,14 @@ int32_t StandardAuswertung(const std::vector<TAuswahlEintrag>& eintraege, bool d
       if (e.Status != TAuswertungStatus::NichtVerwendet && e.Code != awGruppe1 && e.Code != awGruppe2)
         return e.Code;
   return -1;
+}
+
+std::array<std::string, 2> KategorieEintraege(const std::string& key) {
+  std::array<std::string, 2> e = {"&Herren", "&Damen"};
+  const std::vector<std::string> zeilen = ZeilenTeilen(S(key, e[0] + CRLF + e[1]));
+  for (std::size_t i = 0; i < e.size() && i < zeilen.size(); ++i)
+    if (!Trim(zeilen[i]).empty()) e[i] = zeilen[i];
+  return e;
 }
 
 int GemeinsameKategorie(int gewuenscht, const TSpielplan& plan, const TMannschaften& m) {

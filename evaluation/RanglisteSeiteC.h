@@ -3,6 +3,7 @@
 // preselection, the category shared by the standings and scorer tabs, one computed evaluation
 // with its row texts, notes and team explanations, the clipboard text of a table, and the pairs a
 // table decision can be stored for. The tab window shows what these give and passes keys back.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ std::vector<TAuswahlEintrag> AuswahlEintraege(bool damenS, bool meisterschaftS, 
 // The evaluation preselected when the tab is first shown; -1 when none fits.
 int32_t StandardAuswertung(const std::vector<TAuswahlEintrag>& eintraege, bool damenS, const TSpielplan& plan,
                            const TMannschaften& mannschaften);
+// The two items of a category group (keys "cSpT3Rg1Items" and "cSpT4Rg1Items"): one text of two
+// lines in the language file, men first; a line the text lacks keeps its German default.
+std::array<std::string, 2> KategorieEintraege(const std::string& key);
 // The category both tabs show: the requested one (0 men, 1 women) when matches of both categories
 // exist, else the one that has matches (men without any).
 int GemeinsameKategorie(int gewuenscht, const TSpielplan& plan, const TMannschaften& mannschaften);

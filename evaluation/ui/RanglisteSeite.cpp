@@ -255,7 +255,7 @@ class TRanglisteSeite : public ISpielplanSeite {
 
  private:
   static wxString KategorieText(int i) {
-    return i == 0 ? W(T("cSpT3Rg1Items.0", "&Herren")) : W(T("cSpT3Rg1Items.1", "&Damen"));
+    return W(KategorieEintraege("cSpT3Rg1Items")[static_cast<std::size_t>(i)]);
   }
   void ErsteAnzeigeMerken() {
     if (Z.ErsteT3AnzeigeS) FErsteS = true;

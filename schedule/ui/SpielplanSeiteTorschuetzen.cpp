@@ -99,8 +99,9 @@ TTorschuetzenSeite::TTorschuetzenSeite(wxPanel* seite, TSpielplanFensterC& zusta
 
 void TTorschuetzenSeite::CaptionZuweisen() {
   T4RadioGroup1->SetLabel(T("cSpT4Rg1Caption", "Kategorie"));
-  RadioEintragSetzen(T4RadioGroup1, 0, T("cSpT4Rg1Items.0", "&Herren"));
-  RadioEintragSetzen(T4RadioGroup1, 1, T("cSpT4Rg1Items.1", "&Damen"));
+  const auto kategorien = KategorieEintraege("cSpT4Rg1Items");
+  RadioEintragSetzen(T4RadioGroup1, 0, W(kategorien[0]));
+  RadioEintragSetzen(T4RadioGroup1, 1, W(kategorien[1]));
   T4CheckBoxMeisterschaft->SetLabel(
       T("cSpWertungMeisterschaftCaption", "&Meisterschaftswertung ohne Gastmannschaften"));
   T4ButtonStatus->SetLabel(T("cSpStatusButtonCaption", "Stat&us"));

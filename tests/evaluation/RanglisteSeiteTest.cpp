@@ -2,12 +2,14 @@
 // pairs of the decision dialog and how they are stored, the row texts, notes and clipboard text.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
 #include <string>
 #include <vector>
 
 #include "evaluation/RanglisteSeiteC.h"
 #include "schedule/StrukturC.h"
+#include "tests/evaluation/DokumentTestHilfen.h"
 #include "tests/fakes/TurnierBau.h"
 
 namespace {
@@ -184,6 +186,17 @@ TEST_F(RanglisteSeite, ReihungsGrundZaehltNurCodesBeiderZeilen) {
   TRanglisteAuswertung offen(P, M, awVorrunde, false, false);
   EXPECT_EQ(offen.ReihungsGrund(0, 1).substr(0, 20), "A und B sind nach Pu");
   EXPECT_TRUE(offen.EntscheidungNoetig());
+}
+
+// Each category group's items are one text of two lines in the language file.
+TEST(RanglisteSeiteTexte, KategorieEintraegeAusEinemZweizeiligenText) {
+  using E = std::array<std::string, 2>;
+  EXPECT_EQ(KategorieEintraege("cSpT3Rg1Items"), (E{"&Herren", "&Damen"}));
+  TTestSprache s("[Schedule]\r\ncSpT3Rg1Items=&Men\\n&Women\r\ncSpT4Rg1Items=M&ale only\r\n"
+                 "cSpT3Rg1Items.0=&Alt\r\n");
+  EXPECT_EQ(KategorieEintraege("cSpT3Rg1Items"), (E{"&Men", "&Women"}));
+  // A line the text lacks keeps its German default.
+  EXPECT_EQ(KategorieEintraege("cSpT4Rg1Items"), (E{"M&ale only", "&Damen"}));
 }
 
 TEST_F(RanglisteSeite, KopierTextBeiderKategorien) {

@@ -8,6 +8,7 @@
 #include "evaluation/TorschuetzenlisteC.h"
 #include "evaluation/ui/HtmlDokumentSpeichern.h"
 #include "evaluation/ui/HtmlSaveDlg.h"
+#include "evaluation/ui/RanglisteSeite.h"
 #include "foundation/Plattform.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/PlattformDialoge.h"
@@ -197,6 +198,19 @@ TEST_F(TTorschuetzenTab, TabFolgeUndListeZwoelfZeilenHoch) {
     EXPECT_EQ(liste.height, ListViewHoehe(t.T4ListView1, 12));
     EXPECT_EQ(memo.GetTopLeft(), wxPoint(10, liste.GetBottom() + 1 + 5));
     EXPECT_EQ(memo.GetBottom() + 1, seite.y - 10);
+  });
+}
+
+// The category items of both evaluation tabs come from one two-line text each.
+TEST_F(TTorschuetzenTab, KategorienAusEinemZweizeiligenSprachtext) {
+  TTestSprache sprache("[Schedule]\r\ncSpT3Rg1Items=&Men\\n&Women\r\ncSpT4Rg1Items=M&ale\\nF&emale\r\n");
+  ImFenster([&](TSpielplanForm& f, TTorschuetzenSeite& t) {
+    EXPECT_EQ(wxStripMenuCodes(t.T4RadioGroup1->GetString(0)), "Male");
+    EXPECT_EQ(wxStripMenuCodes(t.T4RadioGroup1->GetString(1)), "Female");
+    const TRanglisteSteuerelemente r = RanglisteSteuerelemente(f.SeitenInhalt(3));
+    ASSERT_NE(r.Kategorie, nullptr);
+    EXPECT_EQ(wxStripMenuCodes(r.Kategorie->GetString(0)), "Men");
+    EXPECT_EQ(wxStripMenuCodes(r.Kategorie->GetString(1)), "Women");
   });
 }
 
