@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <clocale>
 
+#include "evaluation/DokumentPlattform.h"
 #include "foundation/NamenVergleich.h"
 #include "evaluation/TorschuetzenlisteC.h"
 #include "foundation/TextFormat.h"
@@ -539,9 +540,7 @@ std::string TRanglisteAuswertung::SchnittText(int zeile) const {
   // Hundredths rounded half away from zero, in exact integers.
   const int64_t h = (wert * 200 + (wert >= 0 ? r.Sp : -r.Sp)) / (2 * static_cast<int64_t>(r.Sp));
   const int64_t ganz = h / 100, rest = (h < 0 ? -h : h) % 100;
-  // The decimal comma, as the standings report writes it too.
-  const std::string komma = ",";
-  return std::to_string(ganz) + komma + (rest < 10 ? "0" : "") + std::to_string(rest);
+  return std::to_string(ganz) + Dezimaltrenner() + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 std::string TRanglisteAuswertung::ZeileInfoText(int zeile) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "evaluation/AuswertungsSeitenLayoutC.h"
+#include "evaluation/DokumentPlattform.h"
 #include "evaluation/EndstandFensterC.h"
 #include "evaluation/RanglisteSeiteC.h"
 #include "evaluation/TorschuetzenlisteC.h"
@@ -377,7 +378,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     b[0] = mess(0, "99", 10);
     for (int i : {2, 6, 7}) b[i] = mess(i, "MM", 10);
     for (int i : {3, 4, 5}) b[i] = st ? 0 : mess(i, "MM", 10);
-    b[8] = st ? mess(8, "99,99", 12) : mess(8, "-99", 10);
+    b[8] = st ? mess(8, W("99" + Dezimaltrenner() + "99"), 12) : mess(8, "-99", 10);
     b[9] = st ? 0 : mess(9, "MMM", 10);
     b[10] = st ? 0 : mess(10, "-99", 10);
     b[11] = std::clamp(mess(11, st ? W(AuswertungStatusWort(TAuswertungStatus::Statistik)) : "PL/FW", 14), 96, 130);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/DokumentPlattform.h"
 #include "evaluation/RanglisteSeiteC.h"
 #include "schedule/StrukturC.h"
 #include "tests/evaluation/DokumentTestHilfen.h"
@@ -223,12 +224,24 @@ TEST_F(RanglisteSeite, StatistikSchnittUndHinweise) {
   Spiel(a, b, 0, 0, rtPunkterunde, ssOhneWertung);
   TRanglisteAuswertung r(P, M, awBesteOffensive, false, false);
   (void)c;
-  const std::string komma = ",";
-  EXPECT_EQ(r.SchnittText(r.Lauf().ZeilenIndex(a)), "2" + komma + "00");
-  EXPECT_EQ(r.MannschaftInfoText(r.Lauf().ZeilenIndex(b), "")
-                .find("B: Platz 2 (Beste Offensive).\r\n1 gez\xC3\xA4hltes Spiel, 1 erzieltes Tor, Torschnitt 1" +
-                      komma + "00.\r\n"),
-            0u);
+  // The average carries the user's decimal separator in the list cell and in the explanation.
+  const std::string vorher = Dezimaltrenner();
+  for (const std::string trenner : {",", ".", "\xD9\xAB"}) {
+    SCOPED_TRACE(trenner);
+    DezimaltrennerSetzen(trenner);
+    EXPECT_EQ(r.SchnittText(r.Lauf().ZeilenIndex(a)), "2" + trenner + "00");
+    EXPECT_EQ(r.ZeilenTexte(r.Lauf().ZeilenIndex(b))[8], "1" + trenner + "00");
+    EXPECT_EQ(r.MannschaftInfoText(r.Lauf().ZeilenIndex(b), "")
+                  .find("B: Platz 2 (Beste Offensive).\r\n1 gez\xC3\xA4hltes Spiel, 1 erzieltes Tor, Torschnitt 1" +
+                        trenner + "00.\r\n"),
+              0u);
+  }
+  // What the platform cannot give as a separator (a digit, a blank, nothing) is the comma.
+  for (const std::string unbrauchbar : {"", "7", " ", "\t"}) {
+    DezimaltrennerSetzen(unbrauchbar);
+    EXPECT_EQ(Dezimaltrenner(), ",") << "[" << unbrauchbar << "]";
+  }
+  DezimaltrennerSetzen(vorher);
   TRanglisteAuswertung v(P, M, awVorrunde, false, false);
   const std::string h = v.Hinweise();
   EXPECT_NE(h.find("\r\nOhne Wertung: 1 Spiel wurde nicht in die Tabelle gerechnet."), std::string::npos) << h;
