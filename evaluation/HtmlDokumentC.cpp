@@ -1,9 +1,12 @@
 #include "evaluation/HtmlDokumentC.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/Plattform.h"
 #include "foundation/SpracheC.h"
@@ -16,75 +19,212 @@ const char* const LogoRegelBericht =
 
 namespace {
 
-// Numeric character references and the few named ones that spell an address are resolved, and
-// blanks and control characters dropped, before markup is checked: browsers read
-// "java&#115;cript:" and "java script:" in an address as "javascript:".
-std::string FuerPruefungNormalisieren(const std::string& text) {
-  std::string s;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '&') {
-      const std::size_t ende = text.find(';', i);
-      if (ende != std::string::npos && ende - i <= 12) {
-        const std::string ref = AsciiKlein(text.substr(i + 1, ende - i - 1));
-        char32_t cp = 0;
-        bool ok = false;
-        if (ref.size() > 1 && ref[0] == '#') {
-          const bool hex = ref[1] == 'x';
-          const std::string ziffern = ref.substr(hex ? 2 : 1);
-          ok = !ziffern.empty();
-          for (char z : ziffern) {
-            const bool ziffer = z >= '0' && z <= '9';
-            const bool hexZiffer = hex && z >= 'a' && z <= 'f';
-            if (!ziffer && !hexZiffer) ok = false;
-          }
-          if (ok) {
-            const unsigned long wert = std::strtoul(ziffern.c_str(), nullptr, hex ? 16 : 10);
-            ok = wert <= 0x10FFFF;
-            cp = static_cast<char32_t>(wert);
-          }
-        } else if (ref == "colon") {
-          cp = ':', ok = true;
-        } else if (ref == "tab" || ref == "newline") {
-          cp = ' ', ok = true;
-        }
-        if (ok) {
-          if (cp > 32 && cp != 127) Utf8Anhaengen(s, cp);
-          i = ende;
-          continue;
-        }
-      }
-    }
-    if (static_cast<unsigned char>(c) > 32 && c != 127) s += c;
-  }
-  return AsciiKlein(s);
+bool IstHtmlLeerraum(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IstAsciiBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstHexZiffer(char c) { return IstZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Code points a document may not carry: controls other than TAB, LF and CR, DEL, the C1 controls,
+// surrogates and the noncharacters. HTML parsers report them and print nothing sensible.
+bool UnzulaessigerCodepunkt(char32_t cp) {
+  if (cp < 0x20) return cp != '\t' && cp != '\n' && cp != '\r';
+  if (cp >= 0x7F && cp <= 0x9F) return true;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return true;
+  if (cp >= 0xFDD0 && cp <= 0xFDEF) return true;
+  return (cp & 0xFFFE) == 0xFFFE || cp > 0x10FFFF;
 }
 
-bool IstNamenszeichen(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
-
-// An attribute "on..." inside a tag: the name starts after a blank, slash or quote and is followed
-// (after blanks) by "=".
-bool HatEreignisAttribut(const std::string& klein) {
-  std::size_t pos = 0;
-  while ((pos = klein.find('<', pos)) != std::string::npos) {
-    const std::size_t ende = klein.find('>', pos);
-    const std::string tag = klein.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
-    for (std::size_t i = 1; i + 2 < tag.size(); ++i) {
-      const char vor = tag[i - 1];
-      if (!(vor == ' ' || vor == '\t' || vor == '\r' || vor == '\n' || vor == '/' || vor == '"' || vor == '\'' ||
-            vor == '\f'))
-        continue;
-      if (tag[i] != 'o' || tag[i + 1] != 'n') continue;
-      std::size_t j = i + 2;
-      if (j >= tag.size() || !IstNamenszeichen(tag[j])) continue;
-      while (j < tag.size() && IstNamenszeichen(tag[j])) ++j;
-      while (j < tag.size() && (tag[j] == ' ' || tag[j] == '\t' || tag[j] == '\r' || tag[j] == '\n')) ++j;
-      if (j < tag.size() && tag[j] == '=') return true;
-    }
-    if (ende == std::string::npos) break;
-    pos = ende;
+// The code point of the UTF-8 sequence at s[i] and its length; false for an invalid sequence.
+bool Utf8Lesen(const std::string& s, std::size_t i, char32_t& cp, std::size_t& laenge) {
+  const unsigned char b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    cp = b;
+    laenge = 1;
+    return true;
   }
+  if (b >= 0xC2 && b <= 0xDF) laenge = 2, cp = b & 0x1F;
+  else if (b >= 0xE0 && b <= 0xEF) laenge = 3, cp = b & 0x0F;
+  else if (b >= 0xF0 && b <= 0xF4) laenge = 4, cp = b & 0x07;
+  else return false;
+  if (i + laenge > s.size()) return false;
+  for (std::size_t k = 1; k < laenge; ++k) {
+    const unsigned char f = static_cast<unsigned char>(s[i + k]);
+    if ((f & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (f & 0x3F);
+  }
+  // Overlong forms, surrogates and values beyond U+10FFFF are no characters.
+  const char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+  return cp >= kleinste[laenge] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
+// ---- Markup of language files, checked against the markup the documents' own texts use ----
+
+// The elements and attributes the default markup texts of the documents use.
+bool ErlaubtesElement(const std::string& name) {
+  static const char* const namen[] = {"strong", "br", "div", "span", "tr", "td", "th"};
+  for (const char* n : namen)
+    if (name == n) return true;
   return false;
+}
+bool ErlaubtesAttribut(const std::string& name) {
+  static const char* const namen[] = {"class", "colspan", "aria-label", "role", "scope"};
+  for (const char* n : namen)
+    if (name == n) return true;
+  return false;
+}
+
+// A character reference at s[i] ("&name;", "&#123;", "&#x1F;"): its length through the ";";
+// 0 when it is not complete. A reference without its ";" is read by browsers all the same
+// ("&#106avascript"), so only complete ones pass. A numeric one must name a permitted character.
+std::size_t ZeichenreferenzLaenge(const std::string& s, std::size_t i) {
+  std::size_t j = i + 1;
+  if (j < s.size() && s[j] == '#') {
+    ++j;
+    const bool hex = j < s.size() && (s[j] == 'x' || s[j] == 'X');
+    if (hex) ++j;
+    const std::size_t anfang = j;
+    uint32_t wert = 0;
+    while (j < s.size() && (hex ? IstHexZiffer(s[j]) : IstZiffer(s[j]))) {
+      const char c = s[j];
+      const uint32_t ziffer = IstZiffer(c) ? static_cast<uint32_t>(c - '0')
+                                            : static_cast<uint32_t>((c | 0x20) - 'a' + 10);
+      wert = std::min<uint32_t>(wert * (hex ? 16 : 10) + ziffer, 0x110000);
+      ++j;
+    }
+    if (j == anfang || j >= s.size() || s[j] != ';') return 0;
+    if (wert == 0 || UnzulaessigerCodepunkt(wert)) return 0;
+    return j + 1 - i;
+  }
+  const std::size_t anfang = j;
+  while (j < s.size() && (IstAsciiBuchstabe(s[j]) || IstZiffer(s[j]))) ++j;
+  if (j == anfang || j >= s.size() || s[j] != ';') return 0;
+  return j + 1 - i;
+}
+
+// An "&" in markup: a complete reference, or one followed by a character that starts none.
+// At the end of a text it is refused: the text that follows in the document would complete it.
+bool UndZeichenErlaubt(const std::string& s, std::size_t i, std::size_t& laenge) {
+  laenge = 1;
+  if (i + 1 >= s.size()) return false;
+  const char n = s[i + 1];
+  if (n != '#' && !IstAsciiBuchstabe(n) && !IstZiffer(n)) return true;
+  laenge = ZeichenreferenzLaenge(s, i);
+  return laenge > 0;
+}
+
+struct TMarkupTag {
+  bool EndS = false;
+  std::string Name;                // lower case
+  std::size_t NameEnde = 0;        // index after the name
+  std::size_t Ende = 0;            // index after the closing ">"
+  std::vector<std::string> Attribute;  // names, lower case
+};
+
+// Reads the tag starting at s[i] ("<" followed by a letter or "/"); false when it is not one
+// complete tag of plain form: an unterminated tag, a quote left open, an attribute without its
+// blank or an unquoted value with quotes or "<" in it.
+bool TagLesen(const std::string& s, std::size_t i, TMarkupTag& tag) {
+  tag = {};
+  std::size_t j = i + 1;
+  if (j < s.size() && s[j] == '/') tag.EndS = true, ++j;
+  if (j >= s.size() || !IstAsciiBuchstabe(s[j])) return false;
+  while (j < s.size() && (IstAsciiBuchstabe(s[j]) || IstZiffer(s[j]))) tag.Name += static_cast<char>(s[j++] | 0x20);
+  tag.NameEnde = j;
+  while (true) {
+    const std::size_t vorLeer = j;
+    while (j < s.size() && IstHtmlLeerraum(s[j])) ++j;
+    if (j >= s.size()) return false;
+    if (s[j] == '>') break;
+    if (s[j] == '/' && j + 1 < s.size() && s[j + 1] == '>' && !tag.EndS) {
+      ++j;
+      break;
+    }
+    if (tag.EndS || j == vorLeer) return false;
+    std::string name;
+    while (j < s.size() && (IstAsciiBuchstabe(s[j]) || IstZiffer(s[j]) || s[j] == '-'))
+      name += static_cast<char>(s[j++] | 0x20);
+    if (name.empty()) return false;
+    tag.Attribute.push_back(name);
+    std::size_t k = j;
+    while (k < s.size() && IstHtmlLeerraum(s[k])) ++k;
+    if (k < s.size() && s[k] == '=') {
+      j = k + 1;
+      while (j < s.size() && IstHtmlLeerraum(s[j])) ++j;
+      if (j >= s.size()) return false;
+      std::size_t wertAnfang = j, wertEnde;
+      if (s[j] == '"' || s[j] == '\'') {
+        wertEnde = s.find(s[j], j + 1);
+        if (wertEnde == std::string::npos) return false;
+        ++wertAnfang;
+        j = wertEnde + 1;
+      } else {
+        while (j < s.size() && !IstHtmlLeerraum(s[j]) && s[j] != '>') {
+          if (s[j] == '"' || s[j] == '\'' || s[j] == '<' || s[j] == '=' || s[j] == '`') return false;
+          ++j;
+        }
+        wertEnde = j;
+      }
+      const std::string wert = s.substr(wertAnfang, wertEnde - wertAnfang);
+      for (std::size_t p = 0; p < wert.size(); ++p) {
+        std::size_t laenge = 1;
+        if (wert[p] == '&' && !UndZeichenErlaubt(wert, p, laenge)) return false;
+        p += laenge - 1;
+      }
+    }
+  }
+  tag.Ende = j + 1;
+  return true;
+}
+
+// A comment "<!-- ... -->" at s[i] that ends in this text and is no conditional comment; its
+// length, or 0. An unclosed comment would hide the rest of the document.
+std::size_t KommentarLaenge(const std::string& s, std::size_t i) {
+  if (s.compare(i, 4, "<!--") != 0) return 0;
+  const std::size_t ende = s.find("-->", i + 4);
+  if (ende == std::string::npos) return 0;
+  const std::string inhalt = s.substr(i + 4, ende - i - 4);
+  if (BeginntMit(inhalt, ">") || BeginntMit(inhalt, "->") || BeginntMit(inhalt, "[")) return 0;
+  if (inhalt.find("<!--") != std::string::npos || inhalt.find("--!>") != std::string::npos ||
+      EndetMit(inhalt, "<!-"))
+    return 0;
+  return ende + 3 - i;
+}
+
+bool MarkupErlaubt(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '<') {
+      if (i + 1 >= s.size()) return false;
+      const char n = s[i + 1];
+      if (n == '!') {
+        const std::size_t laenge = KommentarLaenge(s, i);
+        if (laenge == 0) return false;
+        i += laenge;
+        continue;
+      }
+      if (IstAsciiBuchstabe(n) || n == '/' || n == '?') {
+        TMarkupTag tag;
+        if (!TagLesen(s, i, tag) || !ErlaubtesElement(tag.Name)) return false;
+        for (const std::string& a : tag.Attribute)
+          if (!ErlaubtesAttribut(a)) return false;
+        i = tag.Ende;
+        continue;
+      }
+      ++i;  // "<" before a blank or a digit is text
+      continue;
+    }
+    if (c == '&') {
+      std::size_t laenge = 1;
+      if (!UndZeichenErlaubt(s, i, laenge)) return false;
+      i += laenge;
+      continue;
+    }
+    char32_t cp = 0;
+    std::size_t laenge = 1;
+    if (!Utf8Lesen(s, i, cp, laenge) || UnzulaessigerCodepunkt(cp)) return false;
+    i += laenge;
+  }
+  return true;
 }
 
 std::string Zweistellig(int n) {
@@ -166,11 +306,18 @@ std::string HtmlKodieren(const std::string& text) {
   return s;
 }
 
-bool HtmlMarkupUnsicher(const std::string& markup) {
-  const std::string klein = AsciiKlein(markup);
-  if (klein.find("<script") != std::string::npos) return true;
-  if (HatEreignisAttribut(klein)) return true;
-  return FuerPruefungNormalisieren(markup).find("javascript:") != std::string::npos;
+bool HtmlMarkupUnsicher(const std::string& markup) { return !MarkupErlaubt(markup); }
+
+std::string HtmlKopfzelleMitScope(const std::string& markup) {
+  if (markup.empty() || markup[0] != '<') return markup;
+  TMarkupTag tag;
+  if (!TagLesen(markup, 0, tag) || tag.EndS || tag.Name != "th") return markup;
+  for (const std::string& a : tag.Attribute)
+    if (a == "scope") return markup;
+  // Before the tag's closing ">" (or "/>"), after its other attributes.
+  std::size_t stelle = tag.Ende - 1;
+  if (stelle > tag.NameEnde && markup[stelle - 1] == '/') --stelle;
+  return markup.substr(0, stelle) + " scope=\"col\"" + markup.substr(stelle);
 }
 
 std::string HtmlMarkupText(const std::string& sektion, const std::string& key, const std::string& vorgabe) {

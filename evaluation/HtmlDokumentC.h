@@ -29,12 +29,19 @@ THtmlAusgabe HtmlAusgabeErstellen(const TDaten& turnier, double jetzt);
 // "&" first, then "<", ">" and the double quote become entities; nothing else changes.
 std::string HtmlKodieren(const std::string& text);
 
-// Whether a markup text from a language file holds a script element, an event attribute or a
-// "javascript:" address (also written with character references or blanks inside).
+// Whether a markup text from a language file goes beyond the markup the documents' own texts use.
+// Allowed are the elements strong, br, div, span, tr, td and th with the attributes class, colspan,
+// aria-label, role and scope, closed comments, text, and character references that end in ";".
+// Everything else is unsafe: other elements and attributes (script, iframe, meta, base, object,
+// style, events), unterminated tags, comments or references, and a trailing "<" or "&" that the
+// text following in the document would complete.
 bool HtmlMarkupUnsicher(const std::string& markup);
 // A markup text of a language file ("...Html" keys): the file's text, or the German default when
 // the file's text is unsafe by the rule above.
 std::string HtmlMarkupText(const std::string& sektion, const std::string& key, const std::string& vorgabe);
+// A header cell of a language text: scope="col" is added to a leading "<th" start tag that has no
+// scope attribute; any other text is returned as it is.
+std::string HtmlKopfzelleMitScope(const std::string& markup);
 
 // Standard Base64 (RFC 4648) in one line.
 std::string Base64Kodieren(const TBytes& daten);

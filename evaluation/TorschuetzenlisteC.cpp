@@ -92,11 +92,7 @@ bool MeisterschaftFuer(const TMannschaften& m, const TTorschuetzenAuswahl& a, bo
 // A clipboard cell: a TAB, CR or LF inside would split the table, so each becomes a blank.
 // A header cell of a language text: scope is added to a "<th" that has none.
 std::string KopfZelle(const std::string& key, const std::string& vorgabe) {
-  std::string th = HtmlMarkupText("ScheduleDirect", key, vorgabe);
-  if (BeginntMit(AsciiKlein(th), "<th") && th.size() > 3 && (th[3] == ' ' || th[3] == '>') &&
-      AsciiKlein(th).find("scope=") == std::string::npos)
-    th.insert(th.find('>'), " scope=\"col\"");
-  return th;
+  return HtmlKopfzelleMitScope(HtmlMarkupText("ScheduleDirect", key, vorgabe));
 }
 
 std::string Direkt(const char* key, const char* vorgabe) { return SpielplanTextDirekt(key, vorgabe); }

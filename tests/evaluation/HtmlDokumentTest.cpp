@@ -51,7 +51,8 @@ TEST(HtmlDokument, MarkupAusSprachdateiOhneSkript) {
       {"<strong>Stand:</strong> ", false},
       {"<div class=\"legende\">online: ja</div>", false},
       {"Anmeldung onclick=1 ohne Tag", false},
-      {"<div data-one=\"1\" class=\"x\">", false},
+      // Only the elements and attributes the documents' own texts use pass.
+      {"<div data-one=\"1\" class=\"x\">", true},
       {"<script>alert(1)</script>", true},
       {"<SCRIPT src=x></SCRIPT>", true},
       {"<div onclick=\"x()\">", true},
@@ -62,6 +63,68 @@ TEST(HtmlDokument, MarkupAusSprachdateiOhneSkript) {
       {"<a href=\"java&#115;cript&colon;x\">", true},
       {"<a href=\"&#x6A;avascript:x\">", true}};
   for (const auto& [text, unsicher] : faelle) EXPECT_EQ(HtmlMarkupUnsicher(text), unsicher) << text;
+
+  // The markup the documents' own texts use passes: elements, attributes in any case and quoting,
+  // closed comments, named and numeric references, a "<" or "&" that is text.
+  const char* const erlaubt[] = {
+      "<!-- Turnierlogo ist einmal im Stylesheet als data-URI eingebettet und wird auf jeder Druckseite "
+      "wiederverwendet. -->",
+      "<div class=\"logoBox\" role=\"img\" aria-label=\"Turnierlogo\"></div>",
+      "<tr><td colspan=\"2\" class=\"sonderfall\"><strong>Status / Sonderfall:</strong><br>",
+      "<td>VL-Tore M1: <span class=\"linie\"></span> &nbsp; M2: ",
+      "<tr><td>Verl\xC3\xA4ngerung: &#9633; nein &nbsp; &#x25A1; ja</td>",
+      "<th class=\"zahl\">Platz</th>",
+      "<TH\tCLASS=zahl SCOPE='col'>Platz</TH >",
+      "<div class=\"legende\"><strong>Legende:</strong> Gesamt = T + VL + FW; ",
+      "Eigentore beeinflussen die Platzierung nicht.</div>",
+      "Tore < 5 & Punkte <br/>",
+      "Zeile\r\nzwei\tdrei"};
+  for (const char* text : erlaubt) EXPECT_FALSE(HtmlMarkupUnsicher(text)) << text;
+
+  // Everything else is refused: elements and attributes beyond them, however they carry a script
+  // or a page of their own, and whatever is left open for the document's next text to complete.
+  const char* const verboten[] = {
+      "<iframe srcdoc=\"&lt;script&gt;alert(1)&lt;/script&gt;\"></iframe>",
+      "<iframe src=\"data:text/html,&lt;script&gt;alert(1)&lt;/script&gt;\">",
+      "<object data=\"data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==\"></object>",
+      "<embed src=\"data:image/svg+xml,x\">",
+      "<meta http-equiv=\"refresh\" content=\"0;url=https://example.org/\">",
+      "<base href=\"https://example.org/\">",
+      "<link rel=\"stylesheet\" href=\"https://example.org/a.css\">",
+      "<style>body{background:url(https://example.org/)}</style>",
+      "<div style=\"background:url(x)\">",
+      "<a href=\"&#106avascript:alert(1)\">x</a>",
+      "&#106avascript:alert(1)",
+      "&#0; &#x85; &#xFFFE;",
+      "<div class=\"x\"onclick=\"y\">",
+      "<div class=\"x>",
+      "<div class='x'",
+      "<strong>Stand:</strong> <",
+      "Tore &",
+      "</div x>",
+      "<!DOCTYPE html>",
+      "<![CDATA[x]]>",
+      "<?xml version=\"1.0\"?>",
+      "<!-- Turnierlogo ohne Ende",
+      "<!--[if IE]><p>x</p><![endif]-->",
+      "<!--> <div>",
+      "Steuer\x01zeichen",
+      "\xC3"};
+  for (const char* text : verboten) EXPECT_TRUE(HtmlMarkupUnsicher(text)) << text;
+
+  // A header cell from a language text gets its scope, whatever blank follows "<th".
+  const std::pair<std::string, std::string> kopf[] = {
+      {"<th>Platz</th>", "<th scope=\"col\">Platz</th>"},
+      {"<th class=\"zahl\">Platz</th>", "<th class=\"zahl\" scope=\"col\">Platz</th>"},
+      {"<th\tclass=\"zahl\">Platz</th>", "<th\tclass=\"zahl\" scope=\"col\">Platz</th>"},
+      {"<th\r\nclass=\"zahl\">Platz</th>", "<th\r\nclass=\"zahl\" scope=\"col\">Platz</th>"},
+      {"<th class=\"scope=x\">Platz</th>", "<th class=\"scope=x\" scope=\"col\">Platz</th>"},
+      {"<th/>", "<th scope=\"col\"/>"},
+      {"<TH SCOPE=\"row\">Platz</TH>", "<TH SCOPE=\"row\">Platz</TH>"},
+      {"<thead>", "<thead>"},
+      {"<td>Platz</td>", "<td>Platz</td>"},
+      {"Platz", "Platz"}};
+  for (const auto& [ein, aus] : kopf) EXPECT_EQ(HtmlKopfzelleMitScope(ein), aus) << ein;
 
   TSprachdatei sprache(
       "[ScheduleDirect]\r\nUpdatedHtmlPrefix=<b onmouseover=\"x\">Stand:</b> \r\n"

@@ -299,10 +299,14 @@ TEST_F(TBlatt, KompaktSeiteBeideFormen) {
 
 TEST_F(TBlatt, LegendeAusSprachdatei) {
   THtmlAusgabe a;
-  TTestSprache s("[ScheduleDirect]\r\nMatchLegendHtml2=<em>eigene</em> \r\nMatchLegendHtml3=<i onclick=\"x\">b</i>\r\n");
+  // The file's own markup within the elements the legend itself uses is printed exactly; markup
+  // beyond them falls back to the German text.
+  TTestSprache s("[ScheduleDirect]\r\nMatchLegendHtml2=<strong class=\"x\">eigene</strong> \r\n"
+                 "MatchLegendHtml3=<i onclick=\"x\">b</i>\r\n");
   TDokumentZeilen z;
   KompaktSeite(z, D, P, Spiel(1, 1, 2), TKompaktForm::Spielprotokoll, "", a);
-  EXPECT_NE(Verbunden(z).find("<div class=\"legende\"><strong>Legende:</strong> T = regul\xC3\xA4re Tore <em>eigene</em> "
+  EXPECT_NE(Verbunden(z).find("<div class=\"legende\"><strong>Legende:</strong> T = regul\xC3\xA4re Tore "
+                              "<strong class=\"x\">eigene</strong> "
                               "FW = Freiwurftreffer zur Entscheidung; ET = Eigentor regul\xC3\xA4r; ET VL"),
             std::string::npos);
 }
