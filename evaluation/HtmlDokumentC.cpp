@@ -294,14 +294,33 @@ std::string StammVon(const std::string& name) {
 std::string HtmlKodieren(const std::string& text) {
   std::string s;
   s.reserve(text.size() + 16);
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     switch (c) {
-      case '&': s += "&amp;"; break;
-      case '<': s += "&lt;"; break;
-      case '>': s += "&gt;"; break;
-      case '"': s += "&quot;"; break;
-      default: s += c;
+      case '&': s += "&amp;"; continue;
+      case '<': s += "&lt;"; continue;
+      case '>': s += "&gt;"; continue;
+      case '"': s += "&quot;"; continue;
+      default: break;
     }
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F) {
+      s += c;
+      continue;
+    }
+    // Control characters and noncharacters from the data become blanks; a byte that is no UTF-8
+    // becomes the replacement character, as a browser would show it.
+    char32_t cp = 0;
+    std::size_t laenge = 1;
+    if (!Utf8Lesen(text, i, cp, laenge)) {
+      s += "\xEF\xBF\xBD";
+      continue;
+    }
+    if (UnzulaessigerCodepunkt(cp))
+      s += ' ';
+    else
+      s.append(text, i, laenge);
+    i += laenge - 1;
   }
   return s;
 }

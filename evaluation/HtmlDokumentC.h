@@ -26,7 +26,9 @@ struct THtmlAusgabe {
 // Logo, language and the given time for one output of the tournament.
 THtmlAusgabe HtmlAusgabeErstellen(const TDaten& turnier, double jetzt);
 
-// "&" first, then "<", ">" and the double quote become entities; nothing else changes.
+// "&" first, then "<", ">" and the double quote become entities. Characters no document may carry
+// (controls other than TAB, LF and CR, DEL, the C1 controls, noncharacters such as U+FFFE) become
+// blanks, and a byte that is no UTF-8 the replacement character; nothing else changes.
 std::string HtmlKodieren(const std::string& text);
 
 // Whether a markup text from a language file goes beyond the markup the documents' own texts use.

@@ -42,8 +42,20 @@ TEST(HtmlDokument, Kodieren) {
       {"O'Neill", "O'Neill"},
       {"&amp; schon", "&amp;amp; schon"},
       {"Z\xC3\xBCrich\r\nx", "Z\xC3\xBCrich\r\nx"},
-      {"", ""}};
+      {"", ""},
+      // Characters no document may carry become blanks; TAB, CR and LF stay.
+      {"A\x01" "B\x0B" "C\x7F" "D\xC2\x85" "E\xEF\xBF\xBE" "F\xEF\xB7\x90" "G\xF4\x8F\xBF\xBF" "H\fI\tJ",
+       "A B C D E F G H I\tJ"},
+      {std::string("N\0L", 3), "N L"},
+      // A byte that is no UTF-8 is shown as the replacement character.
+      {"\xFF" "x\xC3", "\xEF\xBF\xBD" "x\xEF\xBF\xBD"}};
   for (const auto& [ein, aus] : faelle) EXPECT_EQ(HtmlKodieren(ein), aus) << ein;
+  // So a document with such data in its title and body is one an HTML checker takes without a word.
+  TDokumentZeilen z;
+  HtmlDokumentBeginnen(z, THtmlAusgabe{}, "Cup\x01\x0B", {});
+  z.push_back("<p>" + HtmlKodieren(std::string("Nord\0\x7F\xC2\x9F\xEF\xBF\xBF", 10)) + "</p>");
+  HtmlDokumentBeenden(z);
+  EXPECT_EQ(TidyMeldungen(z), "");
 }
 
 TEST(HtmlDokument, MarkupAusSprachdateiOhneSkript) {
