@@ -266,7 +266,25 @@ bool IstReservierterGeraetename(const std::string& stamm) {
   return false;
 }
 
-std::string StammSicher(const std::string& stamm) {
+// Units of one character in the file system's count of a name's length.
+std::size_t Einheiten(char32_t cp, TDateinameEinheit einheit) {
+  if (einheit == TDateinameEinheit::Utf16Einheit) return cp >= 0x10000 ? 2 : 1;
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+// The longest beginning of s, cut between characters, that takes at most max units.
+std::string Gekuerzt(const std::string& s, std::size_t max, TDateinameEinheit einheit) {
+  std::string r;
+  std::size_t summe = 0;
+  for (char32_t cp : Utf8ZuCodepunkte(s)) {
+    summe += Einheiten(cp, einheit);
+    if (summe > max) break;
+    Utf8Anhaengen(r, cp);
+  }
+  return r;
+}
+
+std::string StammSicher(const std::string& stamm, TDateinameEinheit einheit) {
   std::string s;
   for (char32_t cp : Utf8ZuCodepunkte(stamm)) {
     const bool unzulaessig = cp < 32 || cp == 127 || (cp >= 0x80 && cp < 0xA0) || cp == '/' || cp == '\\' ||
@@ -278,9 +296,9 @@ std::string StammSicher(const std::string& stamm) {
   std::size_t anfang = 0;
   while (anfang < s.size() && (s[anfang] == '.' || s[anfang] == ' ')) ++anfang;
   s.erase(0, anfang);
-  s = Utf8Teil(s, 0, MaxHtmlDateinameStamm);
+  s = Gekuerzt(s, MaxHtmlDateinameStamm, einheit);
   while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
-  if (!s.empty() && IstReservierterGeraetename(s)) s = Utf8Teil("_" + s, 0, MaxHtmlDateinameStamm);
+  if (!s.empty() && IstReservierterGeraetename(s)) s = Gekuerzt("_" + s, MaxHtmlDateinameStamm, einheit);
   return s;
 }
 
@@ -475,8 +493,12 @@ void HtmlDokumentSchreiben(const std::string& pfad, const TDokumentZeilen& zeile
 }
 
 std::string HtmlDateinameSicher(const std::string& name, const std::string& vorgabe) {
-  std::string stamm = StammSicher(StammVon(name));
-  if (stamm.empty()) stamm = StammSicher(StammVon(vorgabe));
+  return HtmlDateinameSicher(name, vorgabe, PlattformDateinameEinheit());
+}
+
+std::string HtmlDateinameSicher(const std::string& name, const std::string& vorgabe, TDateinameEinheit einheit) {
+  std::string stamm = StammSicher(StammVon(name), einheit);
+  if (stamm.empty()) stamm = StammSicher(StammVon(vorgabe), einheit);
   if (stamm.empty()) stamm = "dokument";
   return stamm + ".html";
 }

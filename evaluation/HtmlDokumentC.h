@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/DokumentPlattform.h"
 #include "model/DatenC.h"
 
 using TDokumentZeilen = std::vector<std::string>;
@@ -88,13 +89,17 @@ class EHtmlDokument : public std::runtime_error {
 // existing file as it was and throws EHtmlDokument with the reason.
 void HtmlDokumentSchreiben(const std::string& pfad, const TDokumentZeilen& zeilen);
 
-// Longest stem of a default file name, in characters, before ".html".
+// Longest stem of a default file name before ".html", in the units the file system counts a
+// name's length in (TDateinameEinheit): well inside every file system's limit of 255.
 constexpr std::size_t MaxHtmlDateinameStamm = 120;
 // A default file name (language texts, match numbers) made safe: path separators, control
 // characters and characters no file system takes become "_", leading dots and blanks and trailing
 // dots and blanks are dropped, a reserved device name gets a leading "_", the stem keeps at most
-// 120 characters, and the name ends in ".html". An empty result takes the safe form of vorgabe.
+// 120 units of the platform's file-name encoding, cut between characters, and the name ends in
+// ".html". An empty result takes the safe form of vorgabe.
 std::string HtmlDateinameSicher(const std::string& name, const std::string& vorgabe = "dokument.html");
+// The same for a file system that counts in the given unit.
+std::string HtmlDateinameSicher(const std::string& name, const std::string& vorgabe, TDateinameEinheit einheit);
 // The chosen file name with ".html" appended when it has no extension.
 std::string HtmlEndungErgaenzen(const std::string& pfad);
 

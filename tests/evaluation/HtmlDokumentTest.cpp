@@ -282,7 +282,39 @@ TEST(HtmlDokument, SichereDateinamenBleibenImOrdner) {
   EXPECT_EQ(HtmlDateinameSicher("", "vorab_wurfprotokolle.html"), "vorab_wurfprotokolle.html");
   const std::string lang = HtmlDateinameSicher(std::string(300, 'a') + "\xC3\xA4" + ".html");
   EXPECT_EQ(Utf8Laenge(lang), 125u);
-  EXPECT_EQ(HtmlDateinameSicher(std::string(119, 'a') + "\xC3\xA4\xC3\xA4"), std::string(119, 'a') + "\xC3\xA4.html");
+  // The stem is cut between characters where the file system's count of the name reaches 120:
+  // bytes of UTF-8 here, UTF-16 code units on Windows.
+  const std::string ae = "\xC3\xA4", lachen = "\xF0\x9F\x98\x80";  // 2 bytes, 1 unit; 4 bytes, 2 units
+  std::string emoji;
+  for (int i = 0; i < 130; ++i) emoji += lachen;
+  auto mal = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    std::string Name;
+    TDateinameEinheit Einheit;
+    std::string Erwartet;
+  } gekuerzt[] = {
+      {std::string(119, 'a') + ae + ae, TDateinameEinheit::Utf8Byte, std::string(119, 'a') + ".html"},
+      {std::string(119, 'a') + ae + ae, TDateinameEinheit::Utf16Einheit, std::string(119, 'a') + ae + ".html"},
+      {emoji, TDateinameEinheit::Utf8Byte, mal(lachen, 30) + ".html"},
+      {emoji, TDateinameEinheit::Utf16Einheit, mal(lachen, 60) + ".html"},
+      {std::string(119, 'b') + lachen, TDateinameEinheit::Utf16Einheit, std::string(119, 'b') + ".html"},
+      // The "_" before a device name pushes the stem over the limit: cut again between characters.
+      {"con." + mal(ae, 60), TDateinameEinheit::Utf8Byte, "_con." + mal(ae, 57) + ".html"},
+  };
+  for (const auto& f : gekuerzt) EXPECT_EQ(HtmlDateinameSicher(f.Name, "x.html", f.Einheit), f.Erwartet);
+  // On this platform the name of 130 emoji is one the file system takes.
+  {
+    TTempOrdner ordner;
+    const std::string name = HtmlDateinameSicher(emoji);
+    EXPECT_LE(PlattformDateinameEinheit() == TDateinameEinheit::Utf8Byte ? name.size() : Utf8ZuUtf16(name).size(),
+              MaxHtmlDateinameStamm + 5);
+    HtmlDokumentSchreiben(ordner.Datei(name), {"x"});
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner.Pfad() / std::filesystem::u8path(name)));
+  }
 
   TTempOrdner ordner;
   for (const auto& [ein, aus] : faelle) {
