@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -292,8 +293,23 @@ void LoslassenImHintergrund(int fd) {
   }
 }
 
+// A write beyond the file size limit (ulimit -f) raises SIGXFSZ, whose default action ends the
+// program and leaves the temporary file behind. Ignored, the write fails with EFBIG like any other
+// failed write. A handler someone else installed is left alone.
+void DateigroessenSignalIgnorieren() {
+  struct sigaction jetzt{};
+  if (sigaction(SIGXFSZ, nullptr, &jetzt) == 0 && jetzt.sa_handler == SIG_DFL &&
+      !(jetzt.sa_flags & SA_SIGINFO)) {
+    struct sigaction ignorieren{};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    sigaction(SIGXFSZ, &ignorieren, nullptr);
+  }
+}
+
 // The safe write with the content written by inhalt into the open temporary file.
 bool SicherSchreiben(const std::string& ziel, const std::function<bool(int)>& inhalt, std::string& fehler) {
+  DateigroessenSignalIgnorieren();
   const fs::path zielPfad = fs::absolute(fs::path(ziel));
   const fs::path ordner = zielPfad.parent_path();
   std::random_device rd;

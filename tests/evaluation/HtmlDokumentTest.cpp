@@ -224,28 +224,30 @@ TEST(HtmlDokument, InhaltUndAtomaresSchreiben) {
   HtmlDokumentSchreiben(datei, {"alt"});
   EXPECT_EQ(TTempOrdner::Lesen(datei), "\xEF\xBB\xBF" "alt\r\n");
 
-  // A write that fails half-way (the file size limit stops it) leaves the old file as it was and
-  // no temporary file behind.
+  // A write that fails half-way (the file size limit stops it) is the ordinary write error: the
+  // program is not ended by the limit's signal, the old file stays as it was and no temporary file
+  // is left behind. Run in a child process that starts from the signal's default action.
 #ifndef _WIN32  // the file size limit is a Linux means
-  TDokumentZeilen gross(2000, std::string(100, 'x'));
-  const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit alt{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-  rlimit klein = alt;
-  klein.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-  bool geworfen = false;
-  try {
-    HtmlDokumentSchreiben(datei, gross);
-  } catch (const EHtmlDokument& e) {
-    geworfen = true;
-    EXPECT_NE(std::string(e.what()).find("liste.html"), std::string::npos);
-  }
-  setrlimit(RLIMIT_FSIZE, &alt);
-  std::signal(SIGXFSZ, alterHandler);
-  EXPECT_TRUE(geworfen);
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit klein{};
+        getrlimit(RLIMIT_FSIZE, &klein);
+        klein.rlim_cur = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &klein) != 0) std::_Exit(3);
+        int ergebnis = 4;
+        try {
+          HtmlDokumentSchreiben(datei, TDokumentZeilen(2000, std::string(100, 'x')));
+        } catch (const EHtmlDokument& e) {
+          const bool altUnveraendert = TTempOrdner::Lesen(datei) == "\xEF\xBB\xBF" "alt\r\n";
+          const bool nurDieDatei = std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}) == 1;
+          const bool nameImFehler = std::string(e.what()).find("liste.html") != std::string::npos;
+          ergebnis = altUnveraendert && nurDieDatei && nameImFehler ? 0 : 5;
+        }
+        std::_Exit(ergebnis);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(TTempOrdner::Lesen(datei), "\xEF\xBB\xBF" "alt\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
 #endif
 
   // The save step: the extension is added, a writer that fails replaces nothing.
