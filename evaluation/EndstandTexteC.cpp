@@ -2,6 +2,7 @@
 // the "Info" column, the explanation of a final place, and whether the final standings are fixed.
 // They read the finished run; only the caches of the run (start places, group tables, structure
 // state) are filled on first use.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,25 @@ bool TRanglistenBerechnung::PlatzierungsspielZaehlt(int spielIndex) {
          (VorrundenSpieleVorhanden() || PlatzierungStartPlatzBerechnen(s, FMannschaften) >= 1);
 }
 
-bool TRanglistenBerechnung::PlatzierungEntscheidetPlatz(int spielIndex, int zeilenIndex) {
+int TRanglistenBerechnung::PlatzierungStartFuerZeile(int spielIndex, int zeilenIndex) {
   const int32_t platz = FZeilen[static_cast<std::size_t>(zeilenIndex)].Platz;
   const int start = PlatzierungsspielStartPlatz(spielIndex);
-  return platz == start || platz == start + 1;
+  if (platz == start || platz == start + 1) return start;
+  // Places that moved away from the match's start (closed up after the guests left, or a start
+  // the schedule does not name) still come from the match when its two teams hold a pair n, n + 1
+  // with n odd and 7 or more.
+  const TSpielRec& s = FSpielplan.GetListe()[static_cast<std::size_t>(spielIndex)];
+  const int z1 = ZeilenIndex(s.IdM1), z2 = ZeilenIndex(s.IdM2);
+  if (s.IdM1 < 0 || s.IdM2 < 0 || z1 < 0 || z2 < 0) return 0;
+  const int32_t p1 = FZeilen[static_cast<std::size_t>(z1)].Platz, p2 = FZeilen[static_cast<std::size_t>(z2)].Platz;
+  const int32_t kleiner = std::min(p1, p2);
+  if (kleiner >= 7 && kleiner % 2 == 1 && std::max(p1, p2) - kleiner == 1 && (platz == kleiner || platz == kleiner + 1))
+    return kleiner;
+  return 0;
+}
+
+bool TRanglistenBerechnung::PlatzierungEntscheidetPlatz(int spielIndex, int zeilenIndex) {
+  return PlatzierungStartFuerZeile(spielIndex, zeilenIndex) > 0;
 }
 
 bool TRanglistenBerechnung::HatEntschiedenesEntscheidungsspiel(int32_t id) {
@@ -141,7 +157,7 @@ bool TRanglistenBerechnung::OffenerEntscheidungsBereich(int32_t id, int32_t& von
   return false;
 }
 
-std::string TRanglistenBerechnung::EntscheidungsspielBezeichnung(int spielIndex) {
+std::string TRanglistenBerechnung::EntscheidungsspielBezeichnung(int spielIndex, int zeilenIndex) {
   const TSpielRec& s = FSpielplan.GetListe()[static_cast<std::size_t>(spielIndex)];
   switch (s.Runde) {
     case rtFinale:
@@ -149,7 +165,10 @@ std::string TRanglistenBerechnung::EntscheidungsspielBezeichnung(int spielIndex)
     case rtPlatz3:
       return D("ThirdPlaceMatch", "Spiel um Platz 3");
     case rtPlatzierung: {
-      const int start = PlatzierungsspielStartPlatz(spielIndex);
+      int start = zeilenIndex >= 0 && static_cast<std::size_t>(zeilenIndex) < FZeilen.size()
+                      ? PlatzierungStartFuerZeile(spielIndex, zeilenIndex)
+                      : 0;
+      if (start == 0) start = PlatzierungsspielStartPlatz(spielIndex);
       return F("PlacementMatchFormat", "Platzierungsspiel um Platz %d/%d", {start, start + 1});
     }
     default:
@@ -321,7 +340,7 @@ void TRanglistenBerechnung::EndstandErklaerung(int zeilenIndex, std::string& tex
   if (EntscheidFallFinden(zeilenIndex, fall)) {
     erklaertS = true;
     const TSpielRec& s = FSpielplan.GetListe()[static_cast<std::size_t>(fall.Spiel)];
-    const std::string bezeichnung = EntscheidungsspielBezeichnung(fall.Spiel);
+    const std::string bezeichnung = EntscheidungsspielBezeichnung(fall.Spiel, zeilenIndex);
     switch (fall.Art) {
       case 1:
         if (s.SpielStatus == ssBeideNichtAngetreten)

@@ -228,8 +228,9 @@ class TRanglistenBerechnung {
   bool EndstandVollstaendigFestgelegt();
   // The final-standings structure state of the category, asked once per run.
   int EndstandStrukturStatus();
-  // Label of a deciding match ("Finale", "Platzierungsspiel um Platz 5/6", ...).
-  std::string EntscheidungsspielBezeichnung(int spielIndex);
+  // Label of a deciding match ("Finale", "Platzierungsspiel um Platz 5/6", ...); for a placement
+  // match with the first place it decides for the row zeilenIndex (its own start without a row).
+  std::string EntscheidungsspielBezeichnung(int spielIndex, int zeilenIndex = -1);
   // The team name as the rows carry it, or "unbekannte Mannschaft".
   std::string MannschaftNameOderUnbekannt(int32_t id) const;
   // A code is in a "/"-joined list (whole pieces only).
@@ -285,6 +286,10 @@ class TRanglistenBerechnung {
   };
   bool EntscheidFallFinden(int zeilenIndex, TEntscheidFall& fall);
   bool PlatzierungsspielZaehlt(int spielIndex);
+  // The first place a placement match decides for the row: its start place when the row holds
+  // that or the next; else, when its two teams hold the places n and n + 1 with n odd and 7 or
+  // more and the row is one of them, n. 0 when the match does not decide the row's place.
+  int PlatzierungStartFuerZeile(int spielIndex, int zeilenIndex);
   bool PlatzierungEntscheidetPlatz(int spielIndex, int zeilenIndex);
   bool HatEntschiedenesEntscheidungsspiel(int32_t id);
   bool OffenerEntscheidungsBereich(int32_t id, int32_t& von, int32_t& bis);

@@ -402,6 +402,31 @@ TEST_F(Endstand, MeisterschaftswertungOhneGastNummeriertNeuUndZaehltNeu) {
   EXPECT_EQ(Erklaerung(r, b), "Platz 1 durch gewonnenes Finale: B gewann gegen G (Gast) mit 3:1." + CRLF + FinalStats);
 }
 
+// A placement match still decides the places its teams hold when they moved away from its start:
+// the two guests above them leave the championship evaluation and places 9/10 close up to 7/8.
+TEST_F(Endstand, PlatzierungsspielEntscheidetAuchAufgerueckteOderePlaetze) {
+  const int32_t g1 = Team("G1", 0, true), g2 = Team("G2", 0, true);
+  std::vector<int32_t> ids = {g1, g2};
+  for (const char* n : {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"}) ids.push_back(Team(n));
+  const int32_t t7 = ids[8], t8 = ids[9];
+  Tabelle(ids);
+  const int p = Spiel(t8, t7, 1, 0, rtPlatzierung);
+  Fenster.Start[SpielId(p)] = 9;
+  TRanglistenBerechnung turnier = Lauf();
+  EXPECT_EQ(Zeile(turnier, t8).Platz, 9);
+  EXPECT_EQ(Quellen(turnier).substr(Quellen(turnier).find("T8:")), "T8:PL T7:PL");
+  EXPECT_EQ(Erklaerung(turnier, t8),
+            "Platz 9 durch gewonnenes Platzierungsspiel um Platz 9/10: T8 gewann gegen T7 mit 1:0." + CRLF + FinalStats);
+
+  TRanglistenBerechnung r = Lauf(awEndstand, true);
+  EXPECT_EQ(Plaetze(r), "T11 T22 T33 T44 T55 T66 T87 T78");
+  EXPECT_EQ(Quellen(r), "T1:VR T2:VR T3:VR T4:VR T5:VR T6:VR T8:PL T7:PL");
+  EXPECT_EQ(Erklaerung(r, t8),
+            "Platz 7 durch gewonnenes Platzierungsspiel um Platz 7/8: T8 gewann gegen T7 mit 1:0." + CRLF + FinalStats);
+  EXPECT_EQ(Erklaerung(r, t7),
+            "Platz 8 durch verlorenes Platzierungsspiel um Platz 7/8: T7 verlor gegen T8 mit 0:1." + CRLF + FinalStats);
+}
+
 TEST_F(Endstand, NurKORundenZeigenIhreZahlen) {
   const int32_t a = Team("A"), b = Team("B"), c = Team("C"), d = Team("D");
   Spiel(a, b, 2, 1, rtHalbfinale);
