@@ -735,6 +735,47 @@ std::string RanglisteKopierText(const std::vector<TKopierKategorie>& kategorien,
 
 // ---- Table decisions ----
 
+int DialogDirekterVergleich(const TSpielplan& plan, int32_t code, int32_t a, int32_t b) {
+  const auto runde = [code](TRundentyp r) {
+    switch (code) {
+      case awVorrunde: return r == rtPunkterunde || r == rtHinRueck || r == rtGruppenspiele;
+      case awGruppe1:
+      case awGruppe2: return r == rtGruppenspiele;
+      case awZwischenrunde: return r == rtGruppenspiele || r == rtZwischenrunde;
+      case awEndstand: return r == rtPunkterunde || r == rtHinRueck || r == rtGruppenspiele || r == rtZwischenrunde;
+      default: return false;
+    }
+  };
+  const int64_t p = plan.PunkteSieg;
+  int64_t punkte[2] = {0, 0}, tore[2] = {0, 0}, gegen[2] = {0, 0};  // a, b
+  for (const TSpielRec& s : plan.GetListe()) {
+    if (!((s.IdM1 == a && s.IdM2 == b) || (s.IdM1 == b && s.IdM2 == a)) || !runde(s.Runde)) continue;
+    int64_t t1 = 0, t2 = 0, p1 = 0, p2 = 0;
+    switch (s.SpielStatus) {
+      case ssGespielt: t1 = s.Tore[1], t2 = s.Tore[2]; break;
+      case ssM1NichtAngetreten: t2 = 5, p1 = -p; break;
+      case ssM2NichtAngetreten: t1 = 5, p2 = -p; break;
+      case ssBeideNichtAngetreten: p1 = p2 = -p; break;
+      case ssM1Abgebrochen: t2 = 5; break;
+      case ssM2Abgebrochen: t1 = 5; break;
+      default: continue;  // open or without scoring: not finished
+    }
+    if (s.SpielStatus != ssBeideNichtAngetreten) {
+      if (t1 > t2) p1 += p;
+      else if (t2 > t1) p2 += p;
+      else p1 += 1, p2 += 1;
+    }
+    const int ia = s.IdM1 == a ? 0 : 1;
+    const int ib = 1 - ia;
+    punkte[ia] += p1, tore[ia] += t1, gegen[ia] += t2;
+    punkte[ib] += p2, tore[ib] += t2, gegen[ib] += t1;
+  }
+  const auto vergleich = [](int64_t x, int64_t y) { return x > y ? 1 : x < y ? -1 : 0; };
+  if (const int v = vergleich(punkte[0], punkte[1])) return v;
+  if (const int v = vergleich(tore[0] - gegen[0], tore[1] - gegen[1])) return v;
+  return vergleich(tore[0], tore[1]);
+}
+
 std::vector<TEntscheidungsPaar> EntscheidungsPaare(TRanglisteAuswertung& a) {
   TRanglistenBerechnung& lauf = a.Lauf();
   const TRangListe& r = lauf.Zeilen();
@@ -761,7 +802,7 @@ std::vector<TEntscheidungsPaar> EntscheidungsPaare(TRanglisteAuswertung& a) {
       const TRangRec &x = r[i], &y = r[j];
       if (Hat(x.Hinweis, aus) || Hat(y.Hinweis, aus)) continue;
       if (x.Punkte != y.Punkte || x.Diff != y.Diff || x.Tore != y.Tore) continue;
-      if (lauf.DirekterVergleich(x.Id, y.Id) != 0) continue;
+      if (DialogDirekterVergleich(lauf.Spielplan(), a.Code(), x.Id, y.Id) != 0) continue;
       hinzu(x.Id, y.Id, true, a.Code(), true);
     }
   // Every pair of each group the run left undecided: withdrawn teams, head-to-head cycles and

@@ -125,6 +125,11 @@ struct TEntscheidungsPaar {
   bool operator==(const TEntscheidungsPaar&) const = default;
 };
 
+// The decision dialog's own head-to-head of teams a and b over their finished matches of the
+// evaluation (code 0: rounds up to the group matches, 1 and 2: group matches, 100: group and
+// intermediate matches, 300: every table round): regular goals only, the special results scored
+// as the tables score them. 1 when a is ahead, -1 when b is, 0 when level or without a match.
+int DialogDirekterVergleich(const TSpielplan& plan, int32_t code, int32_t a, int32_t b);
 // The pairs the decision dialog offers for a computed evaluation: the tied pairs of the rows,
 // every pair of each group the run left undecided (withdrawn teams and head-to-head cycles
 // included), then the pairs with a stored decision.

@@ -135,6 +135,53 @@ TEST_F(RanglisteSeite, EntscheidungenLoesenKreisUndAusgeschiedene) {
   EXPECT_EQ(P.GetTabellenEntscheidung(awVorrunde, false, x, y), -2);
 }
 
+// The dialog compares a pair over their finished matches by regular goals alone: A's extra-time
+// goal against B decides the table's head-to-head, but leaves the pair level for the dialog.
+TEST_F(RanglisteSeite, DialogVergleichtNurRegulaereTore) {
+  const int32_t a = Team("A"), b = Team("B"), c = Team("C");
+  const int ab = Spiel(a, b, 2, 2);
+  Aendern(ab, [](TSpielRec& s) { s.VerlaengerungTore[1] = 1; });
+  Spiel(c, a, 1, 0);
+  Spiel(b, c, 1, 0);
+  TRanglisteAuswertung r(P, M, awVorrunde, false, false);
+  EXPECT_EQ(Hinweise(r), "A:DV B:DV C:");
+  EXPECT_EQ(r.Lauf().DirekterVergleich(a, b), 1);
+  EXPECT_EQ(DialogDirekterVergleich(P, awVorrunde, a, b), 0);
+  const std::vector<TEntscheidungsPaar> paare = EntscheidungsPaare(r);
+  ASSERT_EQ(paare.size(), 1u);
+  EXPECT_EQ(paare[0], (TEntscheidungsPaar{a, b, "A", "B", true, awVorrunde}));
+
+  // How the dialog scores one match between D and E (side 1 D), and which matches it counts.
+  const int32_t d = Team("D"), e = Team("E");
+  struct Fall {
+    int T1, T2;
+    TSpielStatus Status;
+    TRundentyp Runde;
+    int32_t Code;
+    int Erwartet;
+  };
+  const Fall faelle[] = {
+      {0, 0, ssM1NichtAngetreten, rtPunkterunde, awVorrunde, -1},
+      {0, 0, ssM2Abgebrochen, rtPunkterunde, awVorrunde, 1},
+      {0, 0, ssBeideNichtAngetreten, rtPunkterunde, awVorrunde, 0},
+      {3, 1, ssOffen, rtPunkterunde, awVorrunde, 0},
+      {3, 1, ssOhneWertung, rtPunkterunde, awVorrunde, 0},
+      {3, 1, ssGespielt, rtPunkterunde, awZwischenrunde, 0},   // not a round of the intermediate table
+      {3, 1, ssGespielt, rtZwischenrunde, awEndstand, 1},
+      {3, 1, ssGespielt, rtFinale, awEndstand, 0},             // deciding rounds are no table
+      {1, 3, ssGespielt, rtGruppenspiele, awGruppe2, -1},
+  };
+  for (const Fall& f : faelle) {
+    TSpielplan plan;
+    plan.PunkteSieg = 3;
+    TTurnierBau bau;
+    bau.NaechsteSpielId = 50;
+    plan.Add(bau.NeuesSpiel(d, e, f.T1, f.T2, f.Runde, f.Status));
+    EXPECT_EQ(DialogDirekterVergleich(plan, f.Code, d, e), f.Erwartet) << f.Status << " " << f.Runde << " " << f.Code;
+    EXPECT_EQ(DialogDirekterVergleich(plan, f.Code, e, d), -f.Erwartet);
+  }
+}
+
 TEST_F(RanglisteSeite, EndstandEinerRundeSpeichertUnterVorrunde) {
   const int32_t a = Team("A"), b = Team("B");
   Spiel(a, b, 1, 1);
