@@ -222,6 +222,20 @@ std::vector<TAuswahlEintrag> AuswahlEintraege(bool damenS, bool meisterschaftS, 
   return e;
 }
 
+std::vector<TAuswahlEintrag> AuswahlEintraegeBerechnet(bool damenS, bool meisterschaftS, const TSpielplan& plan,
+                                                       const TMannschaften& mannschaften, IEndstandFenster* fenster) {
+  std::vector<TAuswahlEintrag> e;
+  for (int32_t code : AuswertungCodes()) {
+    TRanglisteAuswertung lauf(plan, mannschaften, code, damenS, meisterschaftS, fenster);
+    TAuswahlEintrag a;
+    a.Code = code;
+    a.Status = lauf.Status();
+    a.Text = AuswahlEintragText(code, a.Status);
+    e.push_back(a);
+  }
+  return e;
+}
+
 int32_t StandardAuswertung(const std::vector<TAuswahlEintrag>& eintraege, bool damenS, const TSpielplan& plan,
                            const TMannschaften& m) {
   if (eintraege.empty()) return -1;

@@ -33,6 +33,11 @@ TAuswertungStatus AuswertungStatusVorab(int32_t code, bool damenS, bool meisters
                                         const TMannschaften& mannschaften);
 std::vector<TAuswahlEintrag> AuswahlEintraege(bool damenS, bool meisterschaftS, const TSpielplan& plan,
                                                const TMannschaften& mannschaften);
+// The selector's entries with the status word each evaluation has once it is computed, the word
+// the selected entry shows: an entry reads the same before and after it is chosen. fenster as
+// for TRanglisteAuswertung.
+std::vector<TAuswahlEintrag> AuswahlEintraegeBerechnet(bool damenS, bool meisterschaftS, const TSpielplan& plan,
+                                                       const TMannschaften& mannschaften, IEndstandFenster* fenster);
 // The evaluation preselected when the tab is first shown; -1 when none fits.
 int32_t StandardAuswertung(const std::vector<TAuswahlEintrag>& eintraege, bool damenS, const TSpielplan& plan,
                            const TMannschaften& mannschaften);

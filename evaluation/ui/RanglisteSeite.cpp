@@ -93,7 +93,7 @@ class TRanglisteSeite : public ISpielplanSeite {
       if (FSyncS) return;
       Z.GemeinsameAuswertungsKategorie = GemeinsameKategorie(FKategorie->GetSelection(), Z.Spielplan, Z.Mannschaften());
       KategorieAnwenden(Z.GemeinsameAuswertungsKategorie);
-      AuswahlFuellen();
+      AuswahlFuellen(false);
       ListeAktualisieren();
     }));
     // Both tabs' boxes show one state; the window recomputes the standings and the scorers.
@@ -178,7 +178,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   void Anzeigen(bool) override {
     ErsteAnzeigeMerken();
     KategorieAnwenden(Z.GemeinsameAuswertungsKategorie);
-    AuswahlFuellen();
+    AuswahlFuellen(false);
     if (FErsteS) {
       const int32_t code = StandardAuswertung(FEintraege, DamenS(), Z.Spielplan, Z.Mannschaften());
       CodeWaehlen(code);
@@ -190,7 +190,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   void Aktualisieren(bool aktivS, bool auswahlS) override {
     ErsteAnzeigeMerken();
     MeisterschaftZeigen();
-    if (auswahlS || FAuswahl->IsEmpty()) AuswahlFuellen();
+    if (auswahlS || FAuswahl->IsEmpty()) AuswahlFuellen(!aktivS);
     if (aktivS) ListeAktualisieren();
     else {
       FAuswertung.reset();
@@ -284,16 +284,36 @@ class TRanglisteSeite : public ISpielplanSeite {
     }
   }
 
-  void AuswahlFuellen() {
+  // Refills the selector, keeping the selected code. The preselection reads the words of the
+  // selector's own rule; the entries show each evaluation's word as its computation gives it, so a
+  // screen reader reads every entry as it will be. berechnenS false: the caller computes the list
+  // right afterwards, which writes those words (ListeAktualisieren).
+  void AuswahlFuellen(bool berechnenS) {
     const int32_t alt = Code();
     FAuswahlWirdGefuelltS = true;
     FEintraege = AuswahlEintraege(DamenS(), MeisterschaftAktiv(DamenS()), Z.Spielplan, Z.Mannschaften());
+    std::vector<TAuswahlEintrag> texte = FEintraege;
+    if (berechnenS) {
+      TEndstandFensterDaten fenster(Z.StartPlatzCache(), Z.Spielplan, Z.Mannschaften(), Z.Hallen());
+      texte = AuswahlEintraegeBerechnet(DamenS(), MeisterschaftAktiv(DamenS()), Z.Spielplan, Z.Mannschaften(), &fenster);
+    }
     FAuswahl->Freeze();
     FAuswahl->Clear();
-    for (const TAuswahlEintrag& e : FEintraege) FAuswahl->Append(W(e.Text));
+    for (const TAuswahlEintrag& e : texte) FAuswahl->Append(W(e.Text));
     FAuswahl->SetSelection(0);
     CodeWaehlen(alt);
     FAuswahl->Thaw();
+    FAuswahlWirdGefuelltS = false;
+  }
+
+  // Rewrites the entries whose text changed, keeping the selection and running no handler.
+  void EintragTexteSetzen(const std::vector<TAuswahlEintrag>& eintraege) {
+    const int sel = FAuswahl->GetSelection();
+    FAuswahlWirdGefuelltS = true;
+    for (std::size_t i = 0; i < eintraege.size() && i < FAuswahl->GetCount(); ++i)
+      if (FAuswahl->GetString(static_cast<unsigned>(i)) != W(eintraege[i].Text))
+        FAuswahl->SetString(static_cast<unsigned>(i), W(eintraege[i].Text));
+    FAuswahl->SetSelection(sel);
     FAuswahlWirdGefuelltS = false;
   }
 
@@ -301,7 +321,7 @@ class TRanglisteSeite : public ISpielplanSeite {
   void ListeAktualisieren() {
     MeisterschaftZeigen();
     FMemo->Show(!Z.Spielplan.GetListe().empty());
-    if (FAuswahl->IsEmpty()) AuswahlFuellen();
+    if (FAuswahl->IsEmpty()) AuswahlFuellen(false);
     if (FAuswahl->GetSelection() < 0) FAuswahl->SetSelection(0);
     int32_t team = Z.LetzteT3MannschaftId;
     const int alt = FListe->Auswahl();
@@ -316,13 +336,14 @@ class TRanglisteSeite : public ISpielplanSeite {
                                                          MeisterschaftAktiv(damen), FFenster.get());
     TRanglisteAuswertung& a = *FAuswertung;
     const bool moeglich = a.EntscheidungMoeglich();
-    // The selected entry shows the status of the run just computed.
+    // The selected entry shows the status of the run just computed, and every other entry the
+    // status its own computation gives now (a stored decision may have changed it).
     const int sel = FAuswahl->GetSelection();
     FEintraege[static_cast<std::size_t>(sel)].Status = a.Status();
-    FAuswahlWirdGefuelltS = true;
-    FAuswahl->SetString(static_cast<unsigned>(sel), W(AuswahlEintragText(a.Code(), a.Status())));
-    FAuswahl->SetSelection(sel);
-    FAuswahlWirdGefuelltS = false;
+    std::vector<TAuswahlEintrag> berechnet =
+        AuswahlEintraegeBerechnet(damen, MeisterschaftAktiv(damen), Z.Spielplan, Z.Mannschaften(), FFenster.get());
+    berechnet[static_cast<std::size_t>(sel)].Text = AuswahlEintragText(a.Code(), a.Status());
+    EintragTexteSetzen(berechnet);
     FHinweise = a.Hinweise();
 
     FWirdGefuelltS = true;

@@ -232,6 +232,62 @@ TEST_F(TRanglisteFenster, ListeZwoelfZeilenHochUnterAuswahlUndKnoepfen) {
   EXPECT_EQ(Lage(s.Liste).Oben, unterkante() + 10);
 }
 
+// Every entry of the selector reads the status word its evaluation has, before it is chosen as
+// after. A round robin of three in a cycle, complete: the tab opens on "Endstand", while
+// "Vorrunde/Gesamt", complete by the selector's own rule, needs a table decision; once the
+// decisions are stored, no entry keeps an old word.
+TEST(TRanglisteFensterStatus, JederEintragZeigtSeinenAktuellenStatus) {
+  TTurnierBau bau;
+  const int32_t a = bau.Team("Adler"), b = bau.Team("Biber"), c = bau.Team("Condor");
+  bau.Spiel(a, b, 1, 0);
+  bau.Spiel(b, c, 1, 0);
+  bau.Spiel(c, a, 1, 0);
+  bau.P.PlanEinstellungen[0].Finaltyp = ftKein;  // a plain round robin, as it was created
+  TDaten d;
+  d.Name = "Pokal";
+  d.Hallen.Add({0, "Halle", hvGemeinsam, hfKein});
+  d.Mannschaften = bau.M;
+  for (int i = 0; i < bau.P.Count(); ++i)
+    bau.Aendern(i, [i](TSpielRec& s) {
+      s.IdHalle = 0;
+      s.Zeit = (9 * 60 + 20 * i) / 1440.0;
+    });
+  d.Spielplan.Assign(bau.P);
+  auto* f = new TSpielplanForm(nullptr, d);
+  f->Spielplan.Assign(d.Spielplan);
+  f->StartSeite = 3;
+  ASSERT_TRUE(ZeigenUndAktivieren(f));
+  const TRanglisteSteuerelemente s = RanglisteSteuerelemente(f->SeitenInhalt(3));
+  ASSERT_TRUE(Erwarten([&] { return f->AktiveSeite() == 3 && s.Liste->Zeilenzahl() == 3; }, "tab 3 filled"));
+  const auto texte = [&] {
+    std::vector<std::string> t;
+    for (unsigned i = 0; i < s.Auswahl->GetCount(); ++i) t.push_back(s.Auswahl->GetString(i).utf8_string());
+    return t;
+  };
+  const auto modell = [&] {
+    TEndstandFensterDaten fenster(f->Zustand.StartPlatzCache(), f->Spielplan, d.Mannschaften, d.Hallen);
+    std::vector<std::string> t;
+    for (int32_t code : AuswertungCodes())
+      t.push_back(AuswahlEintragText(code, TRanglisteAuswertung(f->Spielplan, d.Mannschaften, code, false, false,
+                                                                &fenster).Status()));
+    return t;
+  };
+  EXPECT_EQ(s.Auswahl->GetSelection(), 4);
+  EXPECT_EQ(AuswahlEintraege(false, false, f->Spielplan, d.Mannschaften)[0].Text, "Vorrunde/Gesamt (fertig)");
+  EXPECT_EQ(texte()[0], "Vorrunde/Gesamt (Entscheidung n\xC3\xB6tig)");
+  EXPECT_EQ(texte(), modell());
+
+  // Decisions stored as the dialog stores them, the list computed again.
+  f->Spielplan.SetTabellenEntscheidung(awVorrunde, false, a, b, a);
+  f->Spielplan.SetTabellenEntscheidung(awVorrunde, false, a, c, a);
+  f->Spielplan.SetTabellenEntscheidung(awVorrunde, false, b, c, b);
+  f->AuswertungenAktualisieren(false, false);
+  EXPECT_EQ(texte(), modell());
+  EXPECT_EQ(texte()[0].find("Entscheidung"), std::string::npos) << texte()[0];
+  f->Destroy();
+  Warten();
+}
+
 TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   const TRanglisteSteuerelemente s = S();
   // Both categories have matches: the shared category starts on the men.
