@@ -11,6 +11,7 @@
 #include "evaluation/TorschuetzenlisteC.h"
 #include "evaluation/ui/AuswertungsSeitenLayout.h"
 #include "foundation/Dienste.h"
+#include "foundation/TolkC.h"
 #include "foundation/ui/BasisFenster.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
@@ -91,6 +92,9 @@ TTorschuetzenSeite::TTorschuetzenSeite(wxPanel* seite, TSpielplanFensterC& zusta
         Abgesichert([this, &ev]() {
           AusgabeAusfuehren(TAusgabeArt::TorschuetzenKopieren, true, ev.ShiftDown() ? 1 : 0, Aufruf());
         })();
+      else
+        // The copy is not offered for an empty list; the key still says why nothing was copied.
+        TolkOutput(TorschuetzenKeineEintraegeText());
       return true;
     }
     return false;

@@ -16,6 +16,7 @@
 #include "schedule/ui/SpielplanSeiteTorschuetzen.h"
 #include "tests/evaluation/DokumentTestHilfen.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fakes/Sprecher.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
@@ -41,6 +42,7 @@ TSpielertoreRec Zeile(int32_t id, int tore, int vl = 0, int fw = 0, int et = 0) 
 struct TTorschuetzenTab : ::testing::Test {
   TTempOrdner Tmp;
   TFakeMeldungen Meldungen;
+  TFakeSprecher Sprecher{false};
   TFesteUhr Uhr{46100.75};
   TDaten Turnier;
   std::vector<std::string> Geoeffnet;
@@ -141,9 +143,13 @@ TEST_F(TTorschuetzenTab, KategorieMeisterschaftZeilenUndKopieren) {
       if (!item->IsSeparator()) EXPECT_FALSE(item->IsEnabled());
     }
     EXPECT_NE(t.T4MemoInfo->GetValue().Find("Meisterschaftswertung"), wxNOT_FOUND);
+    // Ctrl+C in the empty list says why nothing was copied.
     ASSERT_TRUE(Fokussieren(t.T4ListView1));
+    Sprecher.Leeren();
     Taste('C', wxMOD_CONTROL);
-    Warten(100);
+    EXPECT_TRUE(Erwarten([&] { return Gesagt(Sprecher, TorschuetzenKeineEintraegeText()); }, "the reason spoken"));
+    EXPECT_EQ(TorschuetzenKeineEintraegeText(),
+              "F\xC3\xBCr die gew\xC3\xA4hlte Ausgabe sind noch keine Torsch\xC3\xBCtzen vorhanden.");
     EXPECT_EQ(Meldungen.Meldungen.size(), 2u);
     EXPECT_EQ(Zwischenablage(), beide);
     TasteAn(t.T4ListView1, 'M', wxMOD_ALT);
