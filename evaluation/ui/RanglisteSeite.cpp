@@ -133,8 +133,12 @@ class TRanglisteSeite : public ISpielplanSeite {
       if (FAusgabe->IsEnabled()) FListe->PopupMenu(FMenue.get(), pos);
     };
     FListe->BeiTaste = [this](wxKeyEvent& ev) {
-      if (ev.GetKeyCode() == 'C' && ev.ControlDown() && !ev.AltDown() && FAusgabe->IsEnabled()) {
-        Abgesichert([this, &ev]() { Kopieren(ev.ShiftDown()); })();
+      if (ev.GetKeyCode() == 'C' && ev.ControlDown() && !ev.AltDown()) {
+        if (FAusgabe->IsEnabled())
+          Abgesichert([this, &ev]() { Kopieren(ev.ShiftDown()); })();
+        else
+          // The copy is not offered for an evaluation without rows; the key still says why.
+          TolkOutput(KeineEintraegeText());
         return true;
       }
       return false;
@@ -417,6 +421,11 @@ class TRanglisteSeite : public ISpielplanSeite {
     ListViewBreitenLaden(FListe, st ? "RanglisteStatistik" : "RanglisteStandard", false);
   }
 
+  static std::string KeineEintraegeText() {
+    return T("cSpT3KopierenKeineEintraegeText",
+             "F\xC3\xBCr die gew\xC3\xA4hlte Auswertung sind noch keine Ranglisteneintr\xC3\xA4ge vorhanden.");
+  }
+
   // The table of the selected evaluation for one or both categories as text on the clipboard.
   void Kopieren(bool beideS) {
     const int32_t code = Code();
@@ -442,8 +451,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     const bool letzte = !welche.empty() && MeisterschaftAktiv(welche.back());
     const std::string text = RanglisteKopierText(kategorien, beideS, erste || letzte, titel, sichtbar);
     if (text.empty()) {
-      const std::string m = T("cSpT3KopierenKeineEintraegeText",
-                              "F\xC3\xBCr die gew\xC3\xA4hlte Auswertung sind noch keine Ranglisteneintr\xC3\xA4ge vorhanden.");
+      const std::string m = KeineEintraegeText();
       TolkOutput(m);
       Meldung(m, TMeldungArt::Information);
       return;

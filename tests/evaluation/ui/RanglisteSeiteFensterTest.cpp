@@ -312,7 +312,8 @@ TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   const int32_t team = GewaehltesTeam();
   EXPECT_EQ(F->Zustand.LetzteT3MannschaftId, team);
 
-  // "Gruppe 1" has no rows: the memo shows the notes, the output is off and Ctrl+C does nothing.
+  // "Gruppe 1" has no rows: the memo shows the notes, the output is off and Ctrl+C only says why
+  // nothing was copied.
   AuswertungWaehlen(1);
   ASSERT_TRUE(Erwarten([&] { return s.Liste->Zeilenzahl() == 0; }, "empty list"));
   EXPECT_EQ(s.Memo->GetValue().utf8_string(), MitLF(Modell(awGruppe1, false)->Hinweise()));
@@ -321,8 +322,10 @@ TEST_F(TRanglisteFenster, AuswahlZeilenMemoUndKopieren) {
   ZwischenablageSetzenTest("vorher");
   ListeFokussieren();
   Taste('C', wxMOD_CONTROL);
-  Warten(200);
+  const std::string keine = "F\xC3\xBCr die gew\xC3\xA4hlte Auswertung sind noch keine Ranglisteneintr\xC3\xA4ge vorhanden.";
+  EXPECT_TRUE(Erwarten([&] { return Gesagt(Sprecher, keine); }, "the reason spoken"));
   EXPECT_TRUE(Meldungen.Meldungen.empty());
+  EXPECT_EQ(ZwischenablageText(), "vorher");
   // The copy command itself, as a menu would run it: its message, the clipboard untouched.
   s.Kopieren(false);
   ASSERT_EQ(Meldungen.Meldungen.size(), 1u);
