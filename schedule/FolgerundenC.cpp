@@ -166,14 +166,20 @@ bool FolgerundenNachfragen(TSpielplan& plan, const TMannschaften& mannschaften, 
     default:
       return false;
   }
+  // The reset works on a copy: a change the user then cancels leaves the schedule as it was.
+  TSpielplan kopie;
+  kopie.Assign(plan);
   bool zurueckgesetztS = true;
   if (bekanntS) {
-    zurueckgesetztS = FolgerundenZuruecksetzen(plan, mannschaften, hallen, stufe, damenS);
+    zurueckgesetztS = FolgerundenZuruecksetzen(kopie, mannschaften, hallen, stufe, damenS);
   } else {
-    zurueckgesetztS = FolgerundenZuruecksetzen(plan, mannschaften, hallen, stufe, false);
-    zurueckgesetztS = FolgerundenZuruecksetzen(plan, mannschaften, hallen, stufe, true) && zurueckgesetztS;
+    zurueckgesetztS = FolgerundenZuruecksetzen(kopie, mannschaften, hallen, stufe, false);
+    zurueckgesetztS = FolgerundenZuruecksetzen(kopie, mannschaften, hallen, stufe, true) && zurueckgesetztS;
   }
-  if (zurueckgesetztS) return true;
+  if (zurueckgesetztS) {
+    plan.Assign(kopie);
+    return true;
+  }
   // Without a schedule to take the placeholders from the rounds stay as they are; the user decides
   // whether the change goes on like that.
   const std::string meldung = SpielplanText(
@@ -181,5 +187,7 @@ bool FolgerundenNachfragen(TSpielplan& plan, const TMannschaften& mannschaften, 
       "Die Folgerunden konnten nicht zur\xC3\xBC" "ckgesetzt werden, weil sich mit den aktuellen Mannschaften und "
       "Hallen kein Spielplan erstellen l\xC3\xA4sst.\r\n\r\n"
       "Soll die \xC3\x84nderung trotzdem \xC3\xBC" "bernommen werden? Die Folgerunden bleiben dann, wie sie sind.");
-  return Meldung(meldung, TMeldungArt::Frage, TMeldungKnoepfe::JaNein) == TModalErgebnis::Ja;
+  if (Meldung(meldung, TMeldungArt::Frage, TMeldungKnoepfe::JaNein) != TModalErgebnis::Ja) return false;
+  plan.Assign(kopie);
+  return true;
 }

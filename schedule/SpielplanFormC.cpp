@@ -41,16 +41,6 @@ void ErgebnisLoeschen(TSpielRec& s) {
 
 bool HatFinale(const TEinstellungen& e) { return e.Finaltyp != ftKein; }
 
-// The settings-tab part that a structural change compares.
-void StrukturUebernehmen(TEinstellungen& ziel, const TEinstellungen& quelle) {
-  ziel.Spieltyp = quelle.Spieltyp;
-  ziel.Finaltyp = quelle.Finaltyp;
-  ziel.GruppenS = quelle.GruppenS;
-  ziel.ZwischenrundeS = quelle.ZwischenrundeS;
-  ziel.VorrundePlatzierungS = quelle.VorrundePlatzierungS;
-  ziel.GastFolgerundenS = quelle.GastFolgerundenS;
-}
-
 bool EndeGleich(TDateTime a, TDateTime b) {
   return std::fabs(TageszeitAusZeit(a) - TageszeitAusZeit(b)) <= 1.0 / 86400.0;
 }
@@ -255,13 +245,8 @@ bool TSpielplanFensterC::StrukturAendern() {
   const TEinstellungen gespeichert = Spielplan.AktEinstellungen[FEinstellungenNr];
   if (!EinstellungenStrukturGleich(gespeichert, Anzeige.E) && SpielplanDatenVorhanden() &&
       !EinstellungAendernFragen(EinstellungAendernTitel(), EinstellungAendernText())) {
-    // Only the refused structure goes back; the other values the user set stay in the controls.
-    StrukturUebernehmen(Anzeige.E, gespeichert);
-    const bool vorher = EinstellungenLadenS;
-    EinstellungenLadenS = true;
-    FAnsicht.EinstellungenZeigen();
-    EinstellungenLadenS = vorher;
-    FAnsicht.ZustandZeigen();
+    // Refused: every control shows the stored settings again.
+    SetEinstellungen(FEinstellungenNr);
     return false;
   }
   EinstellungenInSpielplan();
@@ -283,12 +268,8 @@ bool TSpielplanFensterC::TagesendeOderTageAendern() {
   const bool zaehltS = tage != Spielplan.TurniertageAnzahl || !EndeGleich(gespeichert.Ende, neu.Ende);
   if (!zaehltS) return false;
   if (SpielplanDatenVorhanden() && !EinstellungAendernFragen(EinstellungAendernTitel(), EinstellungAendernText())) {
-    Anzeige.Turniertage = Spielplan.TurniertageAnzahl;
-    Anzeige.E.Ende = gespeichert.Ende;
-    const bool vorher = EinstellungenLadenS;
-    EinstellungenLadenS = true;
-    FAnsicht.EinstellungenZeigen();
-    EinstellungenLadenS = vorher;
+    // Refused: the day count stays, and every control shows the stored settings again.
+    SetEinstellungen(FEinstellungenNr);
     return false;
   }
   Spielplan.TurniertageAnzahl = tage;
@@ -309,19 +290,24 @@ bool TSpielplanFensterC::TagesendeOderTageAendern() {
 }
 
 bool TSpielplanFensterC::FolgerundenZuruecksetzenOderFragen(TSpielplan& plan) {
+  // Each category on its own: one that cannot be reset stays as it is, the other is reset all the same.
   TSpielplan kopie;
   kopie.Assign(plan);
-  if (FolgerundenZuruecksetzen(kopie, Mannschaften(), Hallen(), 1, false) &&
-      FolgerundenZuruecksetzen(kopie, Mannschaften(), Hallen(), 1, true)) {
+  const bool herrenS = FolgerundenZuruecksetzen(kopie, Mannschaften(), Hallen(), 1, false);
+  const bool damenS = FolgerundenZuruecksetzen(kopie, Mannschaften(), Hallen(), 1, true);
+  if (herrenS && damenS) {
     plan.Assign(kopie);
     return true;
   }
-  return TextFragen(T("cSpFolgerundenResetFehlerText",
-                      "Die Folgerunden k\xC3\xB6nnen nicht zur\xC3\xBC" "ckgesetzt werden: Aus den aktuellen "
-                      "Mannschaften und Hallen l\xC3\xA4sst sich kein Vergleichsspielplan erstellen.\r\n\r\n"
-                      "Ja: ohne Zur\xC3\xBC" "cksetzen fortfahren. Nein: abbrechen, nichts wird ge\xC3\xA4ndert."),
-                    TTextFrageKnoepfe::JaNein,
-                    T("cSpFolgerundenResetFehlerTitelText", "Folgerunden")) == TFrageErgebnis::Ja;
+  if (TextFragen(T("cSpFolgerundenResetFehlerText",
+                   "Die Folgerunden k\xC3\xB6nnen nicht zur\xC3\xBC" "ckgesetzt werden: Aus den aktuellen "
+                   "Mannschaften und Hallen l\xC3\xA4sst sich kein Vergleichsspielplan erstellen.\r\n\r\n"
+                   "Ja: ohne Zur\xC3\xBC" "cksetzen fortfahren. Nein: abbrechen, nichts wird ge\xC3\xA4ndert."),
+                 TTextFrageKnoepfe::JaNein,
+                 T("cSpFolgerundenResetFehlerTitelText", "Folgerunden")) != TFrageErgebnis::Ja)
+    return false;
+  plan.Assign(kopie);
+  return true;
 }
 
 bool TSpielplanFensterC::PunkteSiegAendern() {

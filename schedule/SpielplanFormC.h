@@ -185,8 +185,8 @@ class TSpielplanFensterC {
   std::string FensterTitel() const;
 
  private:
-  // Returns false when the follow-up reset of phase 1 cannot be done and the user cancels;
-  // true otherwise (plan reset, or left as it was when the user goes on without the reset).
+  // Resets phase 1 of both categories. When a category cannot be reset the user goes on without
+  // its reset (true: the other category is reset all the same) or cancels (false: plan unchanged).
   bool FolgerundenZuruecksetzenOderFragen(TSpielplan& plan);
   void ErstellenMeldungenZeigen() const;
   TSpielplan EinstellungenKopieren() const;

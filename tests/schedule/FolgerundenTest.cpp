@@ -266,4 +266,29 @@ TEST(Folgerunden, ZuruecksetzenUnmoeglichWirdGemeldet) {
   }
 }
 
+// A new match without teams asks for both categories. When only the women's schedule can be
+// generated, going on resets the women's rounds and leaves the men's; cancelling changes nothing.
+TEST(Folgerunden, ZuruecksetzenEinerKategorieUnmoeglich) {
+  THallen nurDamen;
+  nurDamen.Add({0, "Damenhalle", hvDamen, hfKein});
+  for (const bool weiterS : {true, false}) {
+    TTurnier t;
+    const int hf = t.Runde(rtHalbfinale, false)[0], hfD = t.Runde(rtHalbfinale, true)[0];
+    t.Ergebnis(hf, t.H[0], t.H[1], 3, 0);
+    t.Ergebnis(hfD, t.D[0], t.D[1], 1, 0);
+    const TSpieleListe vorher = t.Plan.GetListe();
+    TSpielRec neu = t.Plan.NewSpielRec(-1, -1, -1);
+    neu.Runde = rtPunkterunde;
+    TFakeMeldungen meldungen;
+    TFakeFrageDialoge fragen;
+    fragen.Folgerunden(faZuruecksetzen);
+    meldungen.MeldungAntworten.push_back(weiterS ? TModalErgebnis::Ja : TModalErgebnis::Nein);
+    EXPECT_EQ(FolgerundenNachfragen(t.Plan, t.Mannschaften, nurDamen, neu, neu, true), weiterS);
+    EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(t.Plan.Get(hf).IdM1, t.H[0]);
+    EXPECT_EQ(t.Plan.Get(hfD).IdM1 < 0, weiterS) << weiterS;
+    if (!weiterS) EXPECT_EQ(t.Plan.GetListe(), vorher);
+  }
+}
+
 }  // namespace

@@ -200,27 +200,32 @@ TEST_F(Fenster, FragenNurMitSpielenOderEntscheidungen) {
   Z.SpielplanLoeschen();
   EXPECT_TRUE(Fragen.Gestellt.empty());
 
-  // A stored decision alone is enough for the question; refused, the structure goes back and the
-  // other values the user set stay.
+  // A stored decision alone is enough for the question; refused, every control shows the stored
+  // settings again, also those the user changed besides the refused one.
   Z.Spielplan.SetTabellenEntscheidung(300, false, 0, 1, 1);
+  Z.SetEinstellungen(0);
+  const TEinstellungenAnzeige gespeichert = Z.Anzeige;
+  const int gezeigt = Ansicht.Gezeigt;
   Z.Anzeige.E.Finaltyp = ftKein;
   Z.Anzeige.E.Minuten = 17;
+  Z.Anzeige.PunkteSieg = 3;
   Fragen.JaNein(false);
   EXPECT_FALSE(Z.StrukturAendern());
   EXPECT_EQ(Fragen.Gestellt.back().Art, mdaEinstellungenAendern);
-  EXPECT_EQ(Z.Anzeige.E.Finaltyp, ftHalbfinale);
-  EXPECT_EQ(Z.Anzeige.E.Minuten, 17);
+  EXPECT_EQ(Z.Anzeige, gespeichert);
+  EXPECT_GT(Ansicht.Gezeigt, gezeigt);
   // Match length alone never asks; a day end within one second neither.
   const std::size_t vorher = Fragen.Gestellt.size();
   Z.Anzeige.E.Ende = Z.Spielplan.AktEinstellungen[0].Ende + 0.5 / 86400.0;
   EXPECT_FALSE(Z.TagesendeOderTageAendern());
   EXPECT_EQ(Fragen.Gestellt.size(), vorher);
-  // A refused day count keeps the old count.
+  // A refused day count keeps the old count, and the controls show the stored settings again.
   Z.Anzeige.Turniertage = 5;
+  Z.Anzeige.E.Minuten = 17;
   Fragen.JaNein(false);
   EXPECT_FALSE(Z.TagesendeOderTageAendern());
   EXPECT_EQ(Z.Spielplan.TurniertageAnzahl, 3);
-  EXPECT_EQ(Z.Anzeige.Turniertage, 3);
+  EXPECT_EQ(Z.Anzeige, gespeichert);
 }
 
 TEST_F(Fenster, PunkteJeSiegMitAusgefuelltenFolgerunden) {
@@ -270,6 +275,40 @@ TEST_F(Fenster, PunkteJeSiegMitAusgefuelltenFolgerunden) {
     EXPECT_EQ(hf.SpielStatus == ssOffen, f.ZurueckS);
     if (!f.ZurueckS) EXPECT_EQ(Z.Spielplan.GetListe(), vorher);
     Turnier.Hallen.Assign(hallen);
+  }
+}
+
+// A reset that cannot be done for one category (no hall for the men) still resets the other when the
+// user goes on without it; cancelled, neither changes.
+TEST_F(Fenster, PunkteJeSiegSetztDieAndereKategorieAuchZurueck) {
+  for (const bool weiterS : {true, false}) {
+    Aufbauen(true);
+    Z.Spielplan.PunkteSieg = 3;
+    HalbfinaleAusfuellen();
+    const int hfD = Erstes(rtHalbfinale, true);
+    TSpielRec s = Z.Spielplan.Get(hfD);
+    s.IdM1 = 4;
+    s.IdM2 = 5;
+    s.SpielStatus = ssGespielt;
+    Z.Spielplan.Put(hfD, s);
+    Z.Zeigen(1);
+    Turnier.Hallen.Clear();
+    Turnier.Hallen.Add({7, "Damenhalle", hvDamen, hfKein});
+    const TSpieleListe vorher = Z.Spielplan.GetListe();
+    Fragen.Folgerunden(faZuruecksetzen);
+    Meldungen.Fragen.clear();
+    Meldungen.FrageAntworten = {weiterS ? TFrageErgebnis::Ja : TFrageErgebnis::Nein};
+    Z.Anzeige.PunkteSieg = 2;
+    EXPECT_EQ(Z.PunkteSiegAendern(), weiterS);
+    EXPECT_EQ(Meldungen.Fragen.size(), 1u);
+    EXPECT_EQ(Z.Spielplan.PunkteSieg, weiterS ? 2 : 3);
+    const TSpielRec herren = Z.Spielplan.Get(Erstes(rtHalbfinale, false));
+    EXPECT_EQ(herren.IdM1, 0) << weiterS;
+    EXPECT_EQ(herren.SpielStatus, ssGespielt) << weiterS;
+    const TSpielRec damen = Z.Spielplan.Get(hfD);
+    EXPECT_EQ(damen.IdM1 < 0, weiterS);
+    EXPECT_EQ(damen.SpielStatus == ssOffen, weiterS);
+    if (!weiterS) EXPECT_EQ(Z.Spielplan.GetListe(), vorher);
   }
 }
 
