@@ -283,6 +283,7 @@ void TSpielplanForm::SpielplanSeiteBauen(wxPanel* p) {
   SpielprotokolleEintraegeAnhaengen(FSpielprotokollePopupMenu.get());
   AusgabeMenueVerbinden(FSpielprotokollePopupMenu.get(), [this] { return AusgabeAufruf(); });
   T2ButtonTischprotokolle->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { SpielprotokollePopupZeigen(); }));
+  KnopfPopupZeigen = [](wxMenu* menu, wxButton* knopf) { knopf->PopupMenu(menu, 0, knopf->GetSize().y); };
 }
 
 void TSpielplanForm::T2Button1Click() {
@@ -298,7 +299,7 @@ TAusgabeAufruf TSpielplanForm::AusgabeAufruf() {
 
 void TSpielplanForm::SpielprotokollePopupZeigen() {
   if (!FSpielprotokollePopupMenu || !T2ButtonTischprotokolle) return;
-  T2ButtonTischprotokolle->PopupMenu(FSpielprotokollePopupMenu.get(), 0, T2ButtonTischprotokolle->GetSize().y);
+  KnopfPopupZeigen(FSpielprotokollePopupMenu.get(), T2ButtonTischprotokolle);
 }
 
 wxMenu* TSpielplanForm::SpielprotokolleMenueAnhaengen(wxMenu* kontextmenue) {

@@ -97,6 +97,8 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   // lists'); returns the submenu.
   std::unique_ptr<wxMenu> FSpielprotokollePopupMenu;
   void SpielprotokollePopupZeigen();
+  // Shows the match-sheet menu below its button; tests replace it (a GTK popup grabs the keyboard).
+  std::function<void(wxMenu* menu, wxButton* knopf)> KnopfPopupZeigen;
   wxMenu* SpielprotokolleMenueAnhaengen(wxMenu* kontextmenue);
   // What an output command of the schedule tab is called with.
   TAusgabeAufruf AusgabeAufruf();

@@ -291,6 +291,10 @@ TPlatzhalterFenster TSpielplanForm::PlatzhalterFenster() {
     SetT2ListViews(Zustand.LetzteT2SpielId, Zustand.LetzteT2HalleId, -1);
     AuswertungenAktualisieren(true, true);
   };
+  // Once the question is answered: the menu opens below its button on the schedule tab, which is
+  // the active tab whenever placeholders are filled.
+  if (FSpielprotokollePopupMenu && T2ButtonTischprotokolle)
+    f.SpielprotokolleMenueZeigen = [this] { CallAfter([this] { SpielprotokollePopupZeigen(); }); };
   return f;
 }
 

@@ -47,6 +47,8 @@ class SpielplanTab : public ::testing::Test {
   TSpielplanForm* Form = nullptr;
   // The popup menu as the seam saw it: the states of its items when it opened.
   std::vector<std::pair<int, bool>> PopupZustaende;
+  // The buttons below which a menu was opened.
+  std::vector<wxButton*> KnopfMenues;
 
   void SetUp() override {
     Turnier.Name = "Pokal";
@@ -112,6 +114,7 @@ class SpielplanTab : public ::testing::Test {
       for (wxMenuItem* item : menu->GetMenuItems())
         if (!item->IsSeparator()) PopupZustaende.push_back({item->GetId(), item->IsEnabled()});
     };
+    Form->KnopfPopupZeigen = [this](wxMenu*, wxButton* knopf) { KnopfMenues.push_back(knopf); };
     ASSERT_TRUE(ZeigenUndAktivieren(Form));
   }
 
@@ -272,7 +275,11 @@ TEST_F(SpielplanTab, ErgebnisMitTorschuetzenPlatzhalterBearbeitenHinzufuegenLoes
   EXPECT_EQ(AusgewaehltId(), 103);
   ASSERT_TRUE(WartenBis([&] { return SpielMitId(104).IdM1 == 0; }));
   EXPECT_EQ(SpielMitId(104).IdM2, 1);  // Adler 4 points, Biber 2, Condor 0
-  EXPECT_FALSE(Fragen.Gestellt.empty());
+  // The final now has its two teams: the question for new documents, answered yes, opens the
+  // match-sheet menu below its button.
+  EXPECT_EQ(Fragen.Gestellt, (std::vector<TMemoButtonDialogArt>{mdaPlatzhalter, mdaNeueUnterlagen}));
+  ASSERT_TRUE(WartenBis([&] { return !KnopfMenues.empty(); }));
+  EXPECT_EQ(KnopfMenues, std::vector<wxButton*>{Form->T2ButtonTischprotokolle});
   EXPECT_TRUE(Form->ButtonSpeichern->IsEnabled());
 
   // Edit: the teams swapped; the filled final is kept when asked.
