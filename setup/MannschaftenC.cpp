@@ -338,7 +338,15 @@ void TMannschaftErstellenC::GruppeBegrenzen() { Mannschaft.Gruppe = std::clamp(M
 
 bool TMannschaftErstellenC::OkErlaubt(const std::string& name, bool vereinAktiv, const std::string& verein,
                                       bool nationAktiv, const std::string& nation) {
-  return !Trim(name).empty() && (!vereinAktiv || !Trim(verein).empty()) && (!nationAktiv || !Trim(nation).empty());
+  return ErstesFehlendesFeld(name, vereinAktiv, verein, nationAktiv, nation) == 0;
+}
+
+int TMannschaftErstellenC::ErstesFehlendesFeld(const std::string& name, bool vereinAktiv, const std::string& verein,
+                                                bool nationAktiv, const std::string& nation) {
+  if (Trim(name).empty()) return 1;
+  if (vereinAktiv && Trim(verein).empty()) return 2;
+  if (nationAktiv && Trim(nation).empty()) return 3;
+  return 0;
 }
 
 TMannschaftRec TMannschaftErstellenC::GetDaten(const std::string& name, const std::string& verein,

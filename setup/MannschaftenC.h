@@ -116,6 +116,9 @@ class TMannschaftErstellenC {
   void GruppeBegrenzen();
   static bool OkErlaubt(const std::string& name, bool vereinAktiv, const std::string& verein, bool nationAktiv,
                         const std::string& nation);
+  // The first field that keeps OK disabled: 1 name, 2 club, 3 nation; 0 when none does.
+  static int ErstesFehlendesFeld(const std::string& name, bool vereinAktiv, const std::string& verein,
+                                 bool nationAktiv, const std::string& nation);
   TMannschaftRec GetDaten(const std::string& name, const std::string& verein, const std::string& nation, bool damenS,
                           bool gastS, int gruppenIndex) const;
   // The limit message when the team does not fit the working copy, else empty.

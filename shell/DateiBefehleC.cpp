@@ -6,6 +6,7 @@
 #include "foundation/Plattform.h"
 #include "foundation/SpracheC.h"
 #include "foundation/TextFormat.h"
+#include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
 #include "model/DatenC.h"
 #include "shell/Pfade.h"
@@ -174,6 +175,7 @@ bool TDateiBefehle::DateiSpeichernMitSicherung(const std::string& dateiname) {
   LetzterDateiPfad = OrdnerTeil(PfadErweitern(dateiname));
   HistorieHinzufuegen(dateiname);
   FFenster.EinstellungenSpeichern();
+  TolkOutput(SprachFormat("Main", "SavedText", "%s gespeichert.", {AngezeigterName()}));
   return true;
 }
 

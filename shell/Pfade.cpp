@@ -48,6 +48,31 @@ std::string PfadSchluessel(const std::string& pfad) {
 
 bool PfadeGleich(const std::string& a, const std::string& b) { return PfadSchluessel(a) == PfadSchluessel(b); }
 
+std::string DateiFilterOhneGrossKlein(const std::string& filter) {
+  if (PfadeOhneGrossKlein()) return filter;
+  std::string ergebnis;
+  bool musterS = false;     // descriptions and patterns take turns between the bars
+  bool klammerS = false;    // inside a [...] class the letters stay as they are
+  for (const char c : filter) {
+    if (c == '|') {
+      musterS = !musterS;
+      klammerS = false;
+      ergebnis += c;
+      continue;
+    }
+    if (musterS && c == '[') klammerS = true;
+    if (musterS && c == ']') klammerS = false;
+    const bool buchstabeS = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (musterS && !klammerS && buchstabeS) {
+      const char klein = static_cast<char>(c | 0x20), gross = static_cast<char>(klein - 0x20);
+      ergebnis += std::string("[") + klein + gross + "]";
+    } else {
+      ergebnis += c;
+    }
+  }
+  return ergebnis;
+}
+
 bool DateiExistiert(const std::string& pfad) {
   std::error_code ec;
   return !pfad.empty() && fs::is_regular_file(pfad, ec);

@@ -16,6 +16,10 @@ bool PfadeOhneGrossKlein();
 // The form in which two paths are compared: upper case where the platform ignores case.
 std::string PfadSchluessel(const std::string& pfad);
 bool PfadeGleich(const std::string& a, const std::string& b);
+// A file dialog's filter ("Beschreibung|*.OVQ|...") whose patterns match names in any letter case:
+// where the platform tells names apart by case, each letter of a pattern becomes both of its cases
+// ("*.[oO][vV][qQ]"), since the file chooser there matches patterns exactly. Elsewhere unchanged.
+std::string DateiFilterOhneGrossKlein(const std::string& filter);
 // True when the path names an existing regular file / folder.
 bool DateiExistiert(const std::string& pfad);
 bool OrdnerExistiert(const std::string& pfad);

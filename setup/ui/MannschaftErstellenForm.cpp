@@ -8,6 +8,8 @@
 
 #include "foundation/BasisUtils.h"
 #include "foundation/SpracheC.h"
+#include "foundation/TextFormat.h"
+#include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "setup/ui/SetupUi.h"
@@ -180,6 +182,15 @@ void TMannschaftErstellenForm::OkClick(wxCommandEvent&) {
   EndModal(wxID_OK);
 }
 
+void TMannschaftErstellenForm::FehlendesFeldAnsagen() {
+  const int feld = TMannschaftErstellenC::ErstesFehlendesFeld(Utf8(FEdit[0]->GetValue()), FEdit[1]->IsEnabled(),
+                                                              Utf8(FEdit[1]->GetValue()), FEdit[2]->IsEnabled(),
+                                                              Utf8(FEdit[2]->GetValue()));
+  if (feld < 1) return;
+  const std::string name = UndZeichenEntfernen(Utf8(FLabel[feld - 1]->GetLabel()));
+  TolkOutput(SprachFormat("TeamEdit", "FieldMissingText", "%s fehlt.", {name}));
+}
+
 void TMannschaftErstellenForm::TasteGedrueckt(wxKeyEvent& ev) {
   const bool inBox = BoxVon(FindFocus()) >= 0;
   if (inBox && ev.GetModifiers() == wxMOD_NONE && ev.GetKeyCode() == WXK_ESCAPE) {
@@ -188,9 +199,10 @@ void TMannschaftErstellenForm::TasteGedrueckt(wxKeyEvent& ev) {
   }
   const bool enter = IstEnter(ev.GetKeyCode()) && ev.GetModifiers() == wxMOD_NONE;
   if (enter && !dynamic_cast<wxButton*>(FindFocus())) {
-    // Enter confirms; while OK is disabled it only beeps.
+    // Enter confirms; while OK is disabled it beeps and says which field is missing.
     if (!FOk->IsEnabled()) {
       if (inBox) wxBell();
+      FehlendesFeldAnsagen();
       return;
     }
     wxCommandEvent klick(wxEVT_BUTTON, wxID_OK);

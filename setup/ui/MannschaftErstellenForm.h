@@ -57,5 +57,7 @@ class TMannschaftErstellenForm : public TSetupDialog {
   void BeimZeigen(wxInitDialogEvent& ev);
   void OkClick(wxCommandEvent& ev);
   void TasteGedrueckt(wxKeyEvent& ev);
+  // Says which field keeps OK disabled.
+  void FehlendesFeldAnsagen();
   int BoxVon(wxWindow* w) const;  // 0..2, -1 for none
 };

@@ -193,8 +193,9 @@ TForm1::TForm1(TDaten& turnier, std::vector<std::string> parameter)
     FEdits[static_cast<std::size_t>(i)] =
         new wxTextCtrl(FPanel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                        wxTE_READONLY | wxTE_PROCESS_ENTER | (i >= 3 ? wxTE_CENTRE : wxTE_LEFT));
+    // Display fields show the whole stored text: a length limit would make GTK show (and a screen
+    // reader read) nothing for a longer one. The dialogs that edit the texts limit their length.
     wxTextCtrl* edit = FEdits[static_cast<std::size_t>(i)];
-    edit->SetMaxLength(50);
     const int tag = i + 1;
     edit->Bind(wxEVT_SET_FOCUS, [edit](wxFocusEvent& ev) {
       ev.Skip();
@@ -454,7 +455,12 @@ bool TForm1::Kurzbefehl(int taste, int modifiers) {
     if ((a.GetFlags() == wxACCEL_CTRL) != (modifiers == wxMOD_CONTROL) ||
         (a.GetFlags() == wxACCEL_ALT) != (modifiers == wxMOD_ALT))
       continue;
-    if (!GetMenuBar()->IsEnabled(m.Id)) return true;
+    if (!GetMenuBar()->IsEnabled(m.Id)) {
+      // Save has nothing to do: said, since the status line is not where the user is.
+      if (m.Id == idDateiSpeichern)
+        TolkOutput(SprachText("Main", "NothingToSaveText", "Keine ungespeicherten Änderungen."));
+      return true;
+    }
     wxCommandEvent befehl(wxEVT_MENU, m.Id);
     befehl.SetEventObject(this);
     ProcessWindowEvent(befehl);
@@ -864,7 +870,8 @@ void TForm1::OeffnenDialog() {
   std::string datei;
   const bool gewaehlt =
       DateiDialogZeigen(this, {false, T("Main", "OpenTitle", "Ordvanedatei öffnen"), FDatei.OeffnenOrdner(), "",
-                               T("Main", "OpenFilter", "Ordvanedateien (*.OVQ)|*.OVQ|Alle Dateien (*.*)|*.*")},
+                               W(DateiFilterOhneGrossKlein(SprachText(
+                                   "Main", "OpenFilter", "Ordvanedateien (*.OVQ)|*.OVQ|Alle Dateien (*.*)|*.*")))},
                         datei);
   SetActiveControl();
   if (gewaehlt && FDatei.DateiOeffnen(datei)) Edit(1)->SetFocus();

@@ -5,6 +5,7 @@
 #include "foundation/Plattform.h"
 #include "model/DatenC.h"
 #include "shell/DateiBefehleC.h"
+#include "shell/Pfade.h"
 #include "shell/SicherungenC.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
@@ -234,4 +235,17 @@ TEST_F(DateiBefehle, SpeichernVorDemWiederherstellenLoeschtDieGewaehlteSicherung
   TDaten pruef;
   ASSERT_TRUE(pruef.LoadFromFile(datei, false));
   EXPECT_EQ(pruef.Zeit, "geändert");  // the changes were saved as asked
+}
+
+// The open dialog's filter matches tournament files whatever the case of their extension: where
+// the platform tells names apart by case, each letter of a pattern stands for both its cases.
+TEST(DateiFilter, MusterOhneGrossKlein) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"Ordvanedateien (*.OVQ)|*.OVQ|Alle Dateien (*.*)|*.*", "Ordvanedateien (*.OVQ)|*.[oO][vV][qQ]|Alle Dateien (*.*)|*.*"},
+      {"Bilder|*.png;*.JPG", "Bilder|*.[pP][nN][gG];*.[jJ][pP][gG]"},
+      {"Eigene|*.[ab]c7", "Eigene|*.[ab][cC]7"},
+      {"", ""},
+  };
+  for (const auto& [filter, erwartet] : faelle)
+    EXPECT_EQ(DateiFilterOhneGrossKlein(filter), PfadeOhneGrossKlein() ? filter : erwartet) << filter;
 }

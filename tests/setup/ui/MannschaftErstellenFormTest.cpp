@@ -3,12 +3,14 @@
 
 #include "setup/ui/MannschaftErstellenForm.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fakes/Sprecher.h"
 #include "tests/fenster/FensterTest.h"
 
 using namespace fenstertest;
 
 TEST(MannschaftErstellenForm, EingabeAuswahlAusDerListeUndGruppe) {
   TFakeMeldungen meldungen;
+  TFakeSprecher sprecher(false);
   TMannschaftErstellenForm dlg(nullptr);
   dlg.Mannschaft.Id = 5;
   dlg.Mannschaft.Verein = " Alter Verein ";
@@ -19,10 +21,15 @@ TEST(MannschaftErstellenForm, EingabeAuswahlAusDerListeUndGruppe) {
     EXPECT_EQ(wxWindow::FindFocus(), dlg.Edit(1));
     EXPECT_EQ(dlg.GruppenWahl()->GetSelection(), 1);
     EXPECT_FALSE(dlg.OkButton()->IsEnabled());
-    Taste(WXK_RETURN);  // only beeps
+    // Enter while OK is disabled says which field is missing; the dialog stays.
+    Taste(WXK_RETURN);
     EXPECT_TRUE(dlg.IsModal());
+    EXPECT_EQ(sprecher.Gesprochen(), std::vector<std::string>{"Name fehlt."});
     Tippen("  Wien 1 ");
     EXPECT_FALSE(dlg.OkButton()->IsEnabled());  // the nation is in use and empty
+    Taste(WXK_RETURN);
+    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_EQ(sprecher.Gesprochen().back(), "Nation fehlt.");
     Taste('T', wxMOD_ALT);
     EXPECT_EQ(wxWindow::FindFocus(), dlg.Edit(3));
     Taste(WXK_TAB);

@@ -1,5 +1,6 @@
 // The main window as the program starts it: a fresh settings folder, the single-instance hand-off
 // from a real second start, the file commands with backups and restore, and the commands by key.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "foundation/SpracheC.h"
 #include "foundation/TextdateiC.h"
 #include "foundation/ui/HilfeHaken.h"
+#include "foundation/ui/PlattformDialoge.h"
 #include "model/DatenC.h"
 #include "shell/HilfeC.h"
 #include "shell/AktualoStartC.h"
@@ -32,6 +34,7 @@
 #include "setup/ui/MannschaftenForm.h"
 #include "setup/ui/NeuForm.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fakes/Sprecher.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
 #include "tests/shell/ui/StartUmgebung.h"
@@ -252,8 +255,39 @@ TEST_F(Hauptfenster, ZweiterStartUebergibtDieDatei) {
   EXPECT_EQ(TurnierDaten.Name, "Zweiter");
 }
 
+// The display fields show a stored text whole, whatever its length; the open dialog lists
+// tournament files whatever the letter case of their extension.
+TEST_F(Hauptfenster, LangeTexteGanzUndDateienJederSchreibweise) {
+  Starten();
+  TDaten d;
+  d.Name = "Herbstturnier";
+  d.Veranstalter = "Blinden- und Sehbehindertensportverein Oberösterreich, Abteilung Brennik, Linz-Urfahr";
+  const std::string datei = Tmp.Datei("lang.ovq");
+  ASSERT_TRUE(d.SaveToFile(datei));
+  ASSERT_TRUE(Form->DateiOeffnenBefehl(datei));
+  EXPECT_EQ(Form->Edit(3)->GetValue().utf8_string(), d.Veranstalter);
+  EXPECT_EQ(Form->Edit(1)->GetValue().utf8_string(), d.Name);
+
+  std::vector<wxString> filter;
+  TPlattformDialogErsatz ersatz;
+  ersatz.Datei = [&](const TDateiDialogAngaben& a, std::string&) {
+    if (!a.Speichern) filter.push_back(a.Filter);
+    return false;
+  };
+  PlattformDialogErsatzSetzen(ersatz);
+  Fokussieren(Form->Edit(1));
+  Taste('O', wxMOD_CONTROL);
+  ASSERT_TRUE(Erwarten([&] { return !filter.empty(); }, "the open dialog"));
+  const wxString muster = filter[0].AfterFirst('|').BeforeFirst('|');
+  for (const char* name : {"turnier.ovq", "TURNIER.OVQ", "Turnier.Ovq"})
+    EXPECT_EQ(fnmatch(muster.utf8_str(), name, 0), 0) << name << " with " << muster;
+  EXPECT_NE(fnmatch(muster.utf8_str(), "turnier.ovqx", 0), 0);
+  EXPECT_TRUE(filter[0].StartsWith("Ordvanedateien (*.OVQ)|"));
+}
+
 TEST_F(Hauptfenster, SpeichernUnterAendernSpeichernUndSicherungWiederherstellen) {
   Starten();
+  TFakeSprecher sprecher(false);
   TurnierDaten.Name = "Herbst";
   TurnierDaten.SpeichernS = true;
   Form->UpdateAlles();
@@ -268,11 +302,19 @@ TEST_F(Hauptfenster, SpeichernUnterAendernSpeichernUndSicherungWiederherstellen)
   EXPECT_EQ(Form->GetTitle(), "Herbst.ovq" + kTitelEnde);
   EXPECT_FALSE(TurnierDaten.SpeichernS);
   EXPECT_EQ(Sicherungen(), 0u);
+  EXPECT_EQ(sprecher.Gesprochen().back(), "Herbst.ovq gespeichert.");
 
+  // Ctrl+S says that it saved, and with nothing left to save says so.
   TurnierDaten.Veranstalter = "Neuer Verein";
   TurnierDaten.SpeichernS = true;
+  sprecher.Leeren();
   Taste('S', wxMOD_CONTROL);
   ASSERT_TRUE(WartenBis([] { return !TurnierDaten.SpeichernS; }));
+  EXPECT_EQ(Sicherungen(), 1u);
+  EXPECT_EQ(sprecher.Gesprochen(), std::vector<std::string>{"Herbst.ovq gespeichert."});
+  Taste('S', wxMOD_CONTROL);
+  EXPECT_TRUE(Erwarten([&] { return sprecher.Gesprochen().size() == 2; }, "Ctrl+S announced"));
+  EXPECT_EQ(sprecher.Gesprochen().back(), "Keine ungespeicherten \xC3\x84nderungen.");
   EXPECT_EQ(Sicherungen(), 1u);
 
   // Restore from the dialog: the state before the change comes back, nameless and unsaved.
