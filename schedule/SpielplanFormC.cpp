@@ -172,16 +172,28 @@ bool TSpielplanFensterC::Geaendert() const {
 
 bool TSpielplanFensterC::SpeichernAktiv() const { return FTurnier.SpeichernS || Geaendert(); }
 
-void TSpielplanFensterC::Uebernehmen() {
+bool TSpielplanFensterC::Uebernehmen() {
   EinstellungenInSpielplan();
-  if (!Geaendert()) return;
+  if (!Geaendert()) return false;
   FTurnier.Spielplan.Assign(Spielplan);
   FTurnier.SpeichernS = true;
+  return true;
 }
 
 void TSpielplanFensterC::Speichern() {
   Uebernehmen();
   if (OnSofortSpeichern) OnSofortSpeichern();
+}
+
+void TSpielplanFensterC::UebernehmenBefehl() {
+  TolkOutput(Uebernehmen() ? T("cSpUebernommenText", "\xC3\x84nderungen \xC3\xBC" "bernommen.")
+                           : T("cSpNichtsZuUebernehmenText", "Keine \xC3\x84nderungen zu \xC3\xBC" "bernehmen."));
+}
+
+void TSpielplanFensterC::SpeichernBefehl() {
+  // A save that happens is announced by the save itself.
+  if (SpeichernAktiv()) Speichern();
+  else TolkOutput(T("cSpNichtsZuSpeichernText", "Keine ungespeicherten \xC3\x84nderungen."));
 }
 
 bool TSpielplanFensterC::SchliessenErlaubt() {

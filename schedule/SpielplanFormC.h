@@ -117,10 +117,14 @@ class TSpielplanFensterC {
   // The Save button is enabled while the window or the tournament holds unsaved changes.
   bool SpeichernAktiv() const;
   // Stores the settings tab, and when the working copy differs copies it into the tournament,
-  // which is marked modified.
-  void Uebernehmen();
+  // which is marked modified. True when something was copied.
+  bool Uebernehmen();
   // Apply, then the save callback.
   void Speichern();
+  // The Apply button: Apply, and says whether changes were applied.
+  void UebernehmenBefehl();
+  // Ctrl+S: Save while there is something to save; otherwise says that there is nothing.
+  void SpeichernBefehl();
   // May the window close? With changes asks Yes (apply, close), No (discard, close) or Cancel.
   bool SchliessenErlaubt();
 

@@ -109,6 +109,9 @@ class TRanglisteSeite : public ISpielplanSeite {
     }));
     FEntscheidung->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) { EntscheidungDialog(); }));
     FStatus->Bind(wxEVT_BUTTON, Abgesichert([this](wxCommandEvent&) {
+      // The report reads the tab as it stands now: the selector and the standings first.
+      AuswahlFuellen(false);
+      ListeAktualisieren();
       TRanglisteAnzeige a;
       a.DamenS = DamenS();
       a.Code = Code();

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/settings.h>
 #include <wx/spinbutt.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -40,6 +41,15 @@ void Setzen(wxWindow* w, const TRechteck& r) { w->SetSize(r.Links, r.Oben, r.Bre
 const int kSpaltenAnteile[8] = {6, 9, 22, 22, 11, 6, 12, 12};
 
 const wxSize& kVorlaeufig = kVorlaeufigeGroesse;
+
+// A list, or a text the user reads but cannot change (the standings' explanation), or a part of one.
+bool ZumLesen(wxWindow* fokus) {
+  for (wxWindow* w = fokus; w && !w->IsTopLevel(); w = w->GetParent()) {
+    if (dynamic_cast<TReportListe*>(w)) return true;
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w)) return !text->IsEditable();
+  }
+  return false;
+}
 
 void MindestgroessenFreigeben(wxWindow* eltern) {
   for (wxWindow* w : eltern->GetChildren())
@@ -112,7 +122,7 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     AnzeigeLesen();
-    Zustand.Uebernehmen();
+    Zustand.UebernehmenBefehl();
     SeiteAnzeigen(AktiveSeite());
     UpdateSpeichernSchalter();
   }, wxID_APPLY);
@@ -844,6 +854,9 @@ void TSpielplanForm::TasteGedrueckt(wxKeyEvent& ev) {
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
   if (code == WXK_NUMPAD_TAB) code = WXK_TAB;
   if (HallenlistenTaste(ev)) return;
+  // Return in a list or a read-only text never presses OK: a user reading there presses it by habit.
+  if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && mods == wxMOD_NONE && !FPopupListe && ZumLesen(FindFocus()))
+    return;
   for (const auto& t : SpielplanTasten())
     if (t.Taste == code && t.Modifikatoren == mods) {
       Befehl(t.Befehl);
@@ -881,8 +894,7 @@ void TSpielplanForm::Befehl(TSpielplanBefehl b) {
   switch (b) {
     case B::Speichern:
       AnzeigeLesen();
-      if (!Zustand.SpeichernAktiv()) return;
-      Zustand.Speichern();
+      Zustand.SpeichernBefehl();
       UpdateSpeichernSchalter();
       break;
     case B::VorherigerTag:

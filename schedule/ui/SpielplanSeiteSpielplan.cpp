@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/Dienste.h"
+#include "foundation/TextFormat.h"
 #include "foundation/TolkC.h"
 #include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/Zugaenglich.h"
@@ -128,7 +129,17 @@ int TSpielplanForm::AusgewaehlterSpielIndex() const {
 
 void TSpielplanForm::HalleFokussieren(int n) {
   TReportListe* liste = T2ListViewNr(n);
-  if (!liste || !T2CheckBox[n - 1]->IsEnabled() || !T2CheckBox[n - 1]->GetValue()) return;
+  if (!liste) return;
+  // A key that cannot go to its hall says why.
+  if (!T2CheckBox[n - 1]->IsEnabled()) {
+    TolkOutput(SprachFormat("Schedule", "cSpHalleFehltText", "Es gibt keine Halle %d.", {n}));
+    return;
+  }
+  if (!T2CheckBox[n - 1]->GetValue()) {
+    TolkOutput(SprachFormat("Schedule", "cSpHalleAusgeblendetText", "Die Liste der Halle %s ist ausgeblendet.",
+                            {Zustand.Hallen().Get(n - 1).Name}));
+    return;
+  }
   if (AktiveSeite() != SeiteSpielplan) SeiteNrAktivieren(SeiteSpielplan);
   if (ListeBereit(liste)) {
     liste->SetFocus();
