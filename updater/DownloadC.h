@@ -39,6 +39,12 @@ struct THttpsEinstellungen {
 std::string UpdateServerAdresse();
 THttpsEinstellungen StandardHttpsEinstellungen();
 
+// The largest file a manifest may list; a larger one is refused before anything is fetched.
+constexpr int64_t kMaxDateiGroesse = int64_t(4) << 30;
+
+// a + b, held at the largest value instead of overflowing (both at least 0).
+int64_t SummeBegrenzt(int64_t a, int64_t b);
+
 // Where a response body goes and what it may be: at most MaxBytes (0 = no cap), exactly Groesse
 // bytes (-1 = any).
 struct TAbrufZiel {
@@ -59,8 +65,8 @@ class EUpdaterHttpsClient : public EUpdater {
 // it ends, its error.
 class TUpdaterHttpsThread {
  public:
-  TUpdaterHttpsThread(std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit, uint64_t beginn,
-                      uint64_t gesamtZeit, std::string caDatei);
+  TUpdaterHttpsThread(THttpsSitzung& sitzung, std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit,
+                      uint64_t beginn, uint64_t gesamtZeit, std::string caDatei);
   // Requests termination and waits for the thread.
   ~TUpdaterHttpsThread();
   TUpdaterHttpsThread(const TUpdaterHttpsThread&) = delete;
@@ -78,6 +84,7 @@ class TUpdaterHttpsThread {
  private:
   void Execute();
 
+  THttpsSitzung& FSitzung;
   std::string FUrl;
   const TAbrufZiel& FZiel;
   mutable std::mutex FSperre;
@@ -114,9 +121,11 @@ class TUpdaterDownload {
   // Fetches the address into the target or raises (EAbort on a cancel, EUpdaterHttpZeitlimit when
   // the budget that began at start, 0 = now, is used up, EUpdaterHttps for the request's error).
   void HttpsAbrufen(const std::string& adresse, const TAbrufZiel& ziel, uint64_t start);
-  // Downloads one file of the listed size (-1 = any) with its retries; false with the reason in
-  // fehler. No partial file stays.
-  bool DateiHerunterladen(const std::string& adresse, const std::string& ziel, int64_t groesse, std::string& fehler);
+  // Downloads one file of the listed size (-1 = any) with its retries into the download folder
+  // (relative update path rel; the folder must exist) and records what arrived with its SHA-256 in
+  // the run's received files; false with the reason in fehler. No partial file stays.
+  bool DateiHerunterladen(const std::string& adresse, const std::string& rel, int64_t groesse, double datum,
+                          std::string& fehler);
   // The download phase: every queued file into the download folder, size checked, dated. True when
   // all arrived and the installation may follow; on failure the error is logged and shown and
   // CancelS is set.
@@ -143,10 +152,12 @@ class TUpdaterDownload {
   };
   void Pumpen() { Lauf.Oberflaeche.NachrichtenVerarbeiten(); }
   bool ManifestVerarbeiten(const std::string& adresse, const std::string& ordner, const std::string& text);
-  void DateiDatumGeben(const std::string& datei, double datum);
+  void DateiDatumGeben(const std::string& rel, double datum);
 
   TUpdaterLauf& Lauf;
   IUpdaterFortschritt& Fortschritt;
   THttpsEinstellungen FHttps;
+  // One connection for the manifests and every file of the run.
+  THttpsSitzung FSitzung;
   std::map<std::string, TListung> FListungen;  // every listed path (case-folded), for duplicates
 };

@@ -66,6 +66,9 @@ class EUpdaterHttpZeitlimit : public EUpdater {
 EOSError OSFehler(int code);
 // The error number of the last failed operating-system call (errno, GetLastError).
 int LetzterOSFehlerCode();
+// An error no later attempt can mend (a name too long or invalid, a missing folder, a full disk):
+// a step that fails with it is not tried again.
+bool DauerhafterFehler(int code);
 // The system's description of an error number (empty when it has none).
 std::string OSFehlerBeschreibung(int code);
 

@@ -20,7 +20,8 @@ Paths:
                           abbruch        the full Content-Length, half the file, connection dropped
                           laenge <n>     Content-Length n, then the file, connection closed
                           langsam        200 with the file sent in small pieces with pauses
-Every request is appended to the request log as "<raw path>\t<User-Agent>" before it is answered.
+Every request is appended to the request log as "<raw path>\t<User-Agent>\t<connection>" before it is
+answered; <connection> tells the connections apart (the client's port).
 """
 import http.server
 import os
@@ -56,7 +57,7 @@ class Antwort(http.server.BaseHTTPRequestHandler):
             return
         with SPERRE:
             with open(PROTOKOLL, "a", encoding="utf-8", errors="replace") as f:
-                f.write("%s\t%s\n" % (self.path, self.headers.get("User-Agent", "")))
+                f.write("%s\t%s\t%s\n" % (self.path, self.headers.get("User-Agent", ""), self.client_address[1]))
                 f.flush()
 
     def schliessen(self):

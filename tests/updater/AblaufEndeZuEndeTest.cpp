@@ -181,7 +181,7 @@ TEST_F(AblaufEndeZuEnde, ANewerVersionClosesTheMainProgramAndInstallsEveryFile) 
   jetzt.erase("Aktualo.dat");
   erwartet.erase("Aktualo.dat");
   EXPECT_EQ(jetzt, erwartet);
-  ASSERT_EQ(Fenster.Meldungen.size(), 2u);
+  ASSERT_EQ(Fenster.Meldungen.size(), 2u) << Fenster.Meldungen[1];
   EXPECT_EQ(Fenster.Meldungen[1], "Die Aktualisierung von \"Ordvane\" wurde erfolgreich abgeschlossen!\r\nSoll das "
                                   "Programm gestartet werden?");
   EXPECT_FALSE(fs::exists(Temp + "Ordvane"));

@@ -27,17 +27,34 @@ class TAblaufFakeHauptprogramm : public IHauptprogramm {
   bool FensterFinden() override { return LaeuftS && FensterDa; }
   bool FensterGehoertHauptprogramm() override { return LaeuftS && FensterDa; }
   bool VordergrundErlauben(int& code) override {
-    code = 0;
-    return true;
+    code = 5;
+    ++Erlaubt;
+    return ErlaubenOk;
   }
   bool Senden(THauptprogrammAnfrage anfrage, int& code) override {
-    code = 0;
+    code = 1400;
     Gesendet.push_back(anfrage);
     if (anfrage == THauptprogrammAnfrage::Beenden && SchliesstS) LaeuftS = false;
-    return true;
+    return SendenOk;
   }
-  bool ImVordergrund() override { return true; }
+  bool ImVordergrund() override { return Vorne; }
+  // The focus hand-over: a usable window of the main program (its main window, or its dialog when
+  // the main window is minimised), which comes to the front when asked or activated.
+  bool BedienbaresFensterFinden() override { return LaeuftS && FensterDa; }
+  bool HauptfensterVerdeckt() override { return Verdeckt; }
+  bool DirektAktivieren() override {
+    ++Aktiviert;
+    if (AktivierenOk) Vorne = true;
+    return AktivierenOk;
+  }
+  bool GefundenesFensterBedienbar() override { return LaeuftS && FensterDa; }
+  bool VordergrundBedienbar() override {
+    if (!Gesendet.empty() && Gesendet.back() == THauptprogrammAnfrage::Fokus && SendenOk && KommtNachVorne) Vorne = true;
+    return Vorne;
+  }
   bool LaeuftS = false, FensterDa = true, SchliesstS = true;
+  bool Vorne = false, Verdeckt = false, ErlaubenOk = true, SendenOk = true, AktivierenOk = true, KommtNachVorne = true;
+  int Erlaubt = 0, Aktiviert = 0;
   std::vector<THauptprogrammAnfrage> Gesendet;
 };
 
@@ -129,7 +146,7 @@ class AblaufTest : public ::testing::Test {
               "/neu \"mit Blank\""});
     ASSERT_TRUE(Lauf->KonfigurationLaden());
     Lauf->KonfigZeileSetzen(21, zeile21);
-    fs::create_directories(Lauf->DownloadOrdner);
+    Lauf->DownloadOrdnerAnlegen(false);
     Lauf->ServerFilesVollstaendig = true;
     Fenster.Meldungen.clear();
   }
@@ -139,6 +156,7 @@ class AblaufTest : public ::testing::Test {
       if (c == '\\') c = '/';
     U.Tmp.Schreiben("temp/Ordvane/" + pfad, inhalt);
     Lauf->ServerFiles.Hinzufuegen(rel);
+    Lauf->Empfangen.Aufnehmen({rel, static_cast<int64_t>(inhalt.size()), Sha256(inhalt), 46000.5});
   }
   bool LogHat(const std::string& teil) const { return U.LogEnthaelt(teil); }
 
@@ -209,14 +227,30 @@ TEST_F(AblaufTest, AMissingConfigurationEndsPhaseOneAtOnceWithItsOneMessage) {
 }
 
 TEST_F(AblaufTest, ADownloadFolderThatCannotBeMadeEndsPhaseOneWithoutFurtherQuestions) {
-  Admin = false;
-  U.Konfig({"M", "F", U.Inst + "Ordvane", "Ordvane"});
-  U.Tmp.Schreiben("temp/Ordvane", "a file in the way");
-  EXPECT_EQ(A->PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
-  ASSERT_EQ(Fenster.Meldungen.size(), 1u);
-  EXPECT_EQ(Fenster.Meldungen[0], "Der Download-Ordner konnte nicht angelegt werden!");
-  EXPECT_EQ(Lauf->Status, sError);
-  EXPECT_TRUE(LogHat("Download-Ordner konnte nicht angelegt werden"));
+  // A file in its place, or a link to a folder elsewhere (whose files stay as they are): the run
+  // fails with a message that names it.
+  U.Tmp.Schreiben("anderswo/behalten.txt", "bleibt");
+  const bool mitVerknuepfung = VerknuepfungAnlegen(U.Tmp.Datei("anderswo"), U.Tmp.Datei("link"));
+  for (const bool verknuepfung : {false, true}) {
+    SCOPED_TRACE(verknuepfung);
+    if (verknuepfung && !mitVerknuepfung) continue;
+    Neu({"Ordvane.cfg", "/l:de"});
+    Admin = false;
+    Fenster.Meldungen.clear();
+    U.Konfig({"M", "F", U.Inst + "Ordvane", "Ordvane"});
+    fs::remove_all(U.Temp + "Ordvane");
+    if (verknuepfung) ASSERT_TRUE(VerknuepfungAnlegen(U.Tmp.Datei("anderswo"), U.Temp + "Ordvane"));
+    else U.Tmp.Schreiben("temp/Ordvane", "a file in the way");
+    EXPECT_EQ(A->PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
+    ASSERT_EQ(Fenster.Meldungen.size(), 1u);
+    const std::string grund = verknuepfung ? "ist eine Verknüpfung." : "ist kein Ordner.";
+    EXPECT_EQ(Fenster.Meldungen[0], "Der Download-Ordner konnte nicht angelegt werden!\r\nDer Download-Ordner \"" +
+                                        U.Temp + "Ordvane\" " + grund);
+    EXPECT_EQ(Lauf->Status, sError);
+    EXPECT_TRUE(LogHat("Download-Ordner konnte nicht angelegt werden: Der Download-Ordner"));
+    EXPECT_EQ(Baum(U.Tmp.Datei("anderswo")), (std::map<std::string, std::string>{{"behalten.txt", "bleibt"}}));
+  }
+  if (!mitVerknuepfung) GTEST_SKIP() << kKeineVerknuepfung << " (the case ran with the file alone)";
 }
 
 TEST_F(AblaufTest, NoRightsOrNoConnectionAsksAndAnythingButYesEndsTheRunUnfinished) {
@@ -274,8 +308,7 @@ TEST_F(AblaufTest, NothingToInstallLeavesTheMainProgramAloneAndEndsAlreadyUpToDa
   Installierbereit();
   Hp->LaeuftS = true;
   U.Tmp.Schreiben("inst/a.txt", "gleich");
-  Download("a.txt", "gleich");
-  fs::remove(U.Temp + "Ordvane/a.txt");  // found identical in the download phase already
+  Lauf->ServerFiles.Hinzufuegen("a.txt");  // found current when the download list was made
   EXPECT_EQ(A->PhaseAusfuehren(3), TAblaufWeiter::Schliessen);
   EXPECT_TRUE(Hp->Gesendet.empty());
   EXPECT_TRUE(Fenster.Meldungen.empty());
