@@ -276,11 +276,9 @@ void TInstallieren::Bereitstellen(TEintrag& e, int n) {
     } catch (const EAbort&) {
       throw;
     } catch (const EUngleich& fehler) {
-      letzterFehler = fehler.what();
       int code = 0;
       inst.Entfernen(e.Temp, code);
-      FLauf.Log.Add(letzterFehler, litError);
-      throw EGemeldet();
+      throw EUpdater(fehler.what());
     } catch (const std::exception& fehler) {
       letzterFehler = FehlerMitKlasse(fehler);
       int code = 0;
@@ -335,9 +333,10 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
     // The plan: every folder to make, every file's temporary copy and the name its old file is
     // kept under, every deletion. It is recorded before anything in the installation changes.
     TPfadListe neueOrdner;
+    // A link on the way to a target is refused (TSichererOrdner); an installed file that is a link
+    // itself is replaced as a whole, never written or dated through.
     for (auto& e : eintraege) {
       weiter();
-      pruefer.PfadPruefen(inst.Voll(e.Rel));
       std::string ordner;
       for (const std::string& teil : UpdatePfadTeile(UpdateOrdnerTeil(e.Rel))) {
         ordner += (ordner.empty() ? "" : "\\") + teil;
@@ -386,7 +385,6 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
     int n = 0;
     for (auto& e : eintraege) {
       weiter();
-      pruefer.PfadPruefen(inst.Voll(e.Rel));
       Bereitstellen(e, ++n);
       if (n % kFestschreibenGruppe == 0)
         for (std::size_t i = n - kFestschreibenGruppe; i < static_cast<std::size_t>(n); ++i) Festschreiben(eintraege[i]);
@@ -409,7 +407,6 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
     TPfadListe geaenderteOrdner;
     for (auto& e : eintraege) {
       weiter();
-      pruefer.PfadPruefen(inst.Voll(e.Rel));
       if (!e.Alt.empty()) Wiederholt(TInstallSchritt::Beiseite, ++beiseite, [&] { inst.Umbenennen(e.Rel, e.Alt); });
       Wiederholt(TInstallSchritt::Ersetzen, ++n, [&] { inst.Umbenennen(e.Temp, e.Rel); });
       geaenderteOrdner.Hinzufuegen(UpdateOrdnerTeil(e.Rel));
@@ -429,11 +426,19 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
     if (Schrittprobe) Schrittprobe(TInstallSchritt::Fertig, 1);
     if (planGeschrieben) FLauf.Journal->Fertig();
   } catch (const std::exception& e) {
-    if (!dynamic_cast<const EGemeldet*>(&e))
+    const bool abbruch = dynamic_cast<const EAbort*>(&e) != nullptr;
+    if (!dynamic_cast<const EGemeldet*>(&e)) {
       FLauf.Log.Add(FormatFuerSprache("Fehler beim Kopieren der Daten: %s", "Error copying files: %s",
                                       {FehlerMitKlasse(e)}),
                     litError);
-    FLauf.Status = sError;
+      // The user learns what stopped the installation, naming the file; a cancel needs no message.
+      if (!abbruch)
+        FLauf.Oberflaeche.Meldung(TextFuerSprache("Die Aktualisierung konnte nicht abgeschlossen werden.",
+                                                  "The update could not be completed.") +
+                                      "\r\n" + Trim(e.what()),
+                                  TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+    }
+    if (!abbruch) FLauf.Status = sError;
     FLauf.CancelS = true;
     eintraege.clear();  // closes staged copies still open
     if (planGeschrieben) {
