@@ -493,6 +493,56 @@ TEST_F(AblaufTest, FinishingWithTheMainProgramRunningTellsTheOutcomeAndHandsItTh
   }
 }
 
+TEST_F(AblaufTest, TheFocusGoesToTheMainWindowOrStraightToTheDialogItShows) {
+  struct TFall {
+    const char* Name;
+    std::function<void(TAblaufFakeHauptprogramm&)> Lage;
+    int Erlaubt;      // foreground permission asked for
+    bool Anfrage;     // focus request sent to the main window
+    int Aktiviert;    // window activated directly
+    const char* Log;  // the info line logged ("" none)
+  };
+  const TFall faelle[] = {
+      {"main window in front already", [](TAblaufFakeHauptprogramm& h) { h.Vorne = true; }, 0, true, 0, ""},
+      {"another program in front", [](TAblaufFakeHauptprogramm&) {}, 1, true, 0, ""},
+      {"foreground permission refused", [](TAblaufFakeHauptprogramm& h) { h.ErlaubenOk = false; }, 1, true, 0,
+       "Windows hat die zusätzliche Vordergrundfreigabe für \""},
+      {"main window minimised, a dialog shows", [](TAblaufFakeHauptprogramm& h) { h.Verdeckt = true; }, 1, false, 1,
+       ""},
+      {"the dialog cannot be activated",
+       [](TAblaufFakeHauptprogramm& h) {
+         h.Verdeckt = true;
+         h.AktivierenOk = false;
+       },
+       1, false, 1, "Das sichtbare Meldungsfenster von \""},
+      {"the focus request cannot be sent", [](TAblaufFakeHauptprogramm& h) { h.SendenOk = false; }, 1, true, 0,
+       "Die Fokusnachricht an \""},
+      {"the main program stays behind", [](TAblaufFakeHauptprogramm& h) { h.KommtNachVorne = false; }, 1, true, 0,
+       "ist nach der Fokusübergabe noch nicht im Vordergrund."},
+      {"no usable window", [](TAblaufFakeHauptprogramm& h) { h.FensterDa = false; }, 0, false, 0,
+       "Keine Fokusübergabe an \""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    Neu({"Ordvane.cfg"});
+    Installierbereit();
+    U.Log->Leeren();
+    Hp->LaeuftS = true;
+    f.Lage(*Hp);
+    A->FokusUebergeben(false);
+    EXPECT_EQ(Hp->Erlaubt, f.Erlaubt);
+    EXPECT_EQ(!Hp->Gesendet.empty(), f.Anfrage);
+    EXPECT_EQ(Hp->Aktiviert, f.Aktiviert);
+    int infos = 0;
+    for (const auto& z : U.LogZeilen()) infos += z.find("Info: ") != std::string::npos;
+    if (*f.Log) {
+      EXPECT_TRUE(LogHat(f.Log)) << f.Log;
+    } else {
+      EXPECT_EQ(infos, 0);
+    }
+  }
+}
+
 TEST_F(AblaufTest, FinishingWithoutTheMainProgramOffersToStartItWithLineEight) {
   Installierbereit();
   Lauf->Status = sYesUpdated;

@@ -224,3 +224,29 @@ TEST_F(Downloads, AbbruchImGrossenDownload) {
   EXPECT_EQ(U->Log->ErrorsCount(), 0);
   EXPECT_FALSE(D->FHttpAktiv);
 }
+
+TEST_F(Downloads, EveryWaitEndsWithACancel) {
+  // The date of a download cannot be set (before 1980): the attempts, 25 ms apart, end with the
+  // first Cancel met while waiting.
+  Vorbereiten("warten");
+  Server("Aktualo/manifest.txt", Manifest({}));
+  Server("Ordvane/manifest.txt", Manifest({Zeile("alt.dat", 1, "1975-01-01 00:00")}));
+  Server("Ordvane/alt.dat", "x");
+  ASSERT_TRUE(D->DownloadListeErstellen());
+  int gewartet = 0;
+  U->Lauf->Warten = [&](int) {
+    ++gewartet;
+    U->Lauf->CancelS = true;
+  };
+  EXPECT_FALSE(D->DownloadsAusfuehren());
+  EXPECT_EQ(gewartet, 1);
+  EXPECT_EQ(U->Lauf->Status, sNoUpdated);
+
+  // A deletion that no attempt can mend (a folder that is not empty) is not tried again.
+  Vorbereiten("dauerhaft");
+  U->Tmp.Schreiben("temp/voll/datei.txt", "x");
+  gewartet = 0;
+  U->Lauf->Warten = [&](int) { ++gewartet; };
+  EXPECT_FALSE(U->Lauf->Loeschen(U->Temp + "voll", 251, 25));
+  EXPECT_EQ(gewartet, 0);
+}

@@ -177,3 +177,42 @@ TEST_F(ManifestServer, ZweitesManifestScheitertOderIstZuGross) {
   EXPECT_FALSE(lang.DownloadListeErstellen());
   EXPECT_EQ(lang.FManifestFehler.size(), 1200u);
 }
+
+TEST_F(ManifestServer, NamesThatCannotExistAndSizesBeyondTheLimitAreRefusedAtOnce) {
+  const std::string zuLang(300, 'n');  // longer than a file system allows for one name
+  std::string riesenPfad;
+  while (riesenPfad.size() < (4u << 20) - 1000) riesenPfad += "abcdefgh/";
+  struct TFall {
+    const char* Name;
+    std::vector<std::string> Zeilen;
+    bool Angenommen;
+    const char* Log;
+  };
+  const TFall faelle[] = {
+      {"zulang", {Zeile(zuLang + ".dll", 5)}, false, "Ungültiger Serverbestand"},
+      {"riesenpfad", {Zeile(riesenPfad + "x.dll", 5)}, false, "Ungültiger Serverbestand"},
+      {"ueberlauf", {Zeile("x.dll", 5), Zeile("y.dll", 9223372036854775000), Zeile("z.dll", 9223372036854775000)}, false,
+       "übersteigt die Grenze von 4 GiB"},
+      {"hoechstwert", {Zeile("x.dll", 9223372036854775807)}, false, "übersteigt die Grenze von 4 GiB"},
+      {"grenze", {Zeile("x.dll", 4294967296)}, true, ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    Vorbereiten(f.Name);
+    int gewartet = 0;
+    U->Lauf->Warten = [&](int) { ++gewartet; };
+    Server("Aktualo/manifest.txt", Manifest({}));
+    Server("Ordvane/manifest.txt", Manifest(f.Zeilen));
+    EXPECT_EQ(D->DownloadListeErstellen(), f.Angenommen);
+    // Refused before any file is asked for, without a single wait.
+    EXPECT_EQ(gewartet, 0);
+    EXPECT_EQ(Anfragen("Ordvane/").size(), 1u);  // the manifest alone
+    if (f.Angenommen) {
+      EXPECT_EQ(D->MaxSize, int64_t(4) << 30);
+    } else {
+      EXPECT_EQ(D->MaxSize, 0);
+      EXPECT_TRUE(D->DownloadFiles.empty());
+      EXPECT_TRUE(LogEnthaelt(f.Log));
+    }
+  }
+}
