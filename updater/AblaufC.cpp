@@ -117,6 +117,8 @@ void TUpdaterAblauf::DateienAendernSetzen(bool an) {
 }
 
 TAblaufWeiter TUpdaterAblauf::Ende(TAblaufWeiter weiter) {
+  // The installation phase clears up after itself; a run that ends before it leaves no work folder.
+  if (weiter == TAblaufWeiter::Schliessen && FPhase != 3) Lauf.ArbeitsordnerAufgeben();
   FPhase = 0;
   if (weiter == TAblaufWeiter::Schliessen) FBeendet = true;
   return weiter;

@@ -231,7 +231,7 @@ bool TUpdaterLauf::Loeschen(const std::string& pfad, int versuche, int abstandMs
   return Wiederholen(versuche, abstandMs, [&](int& code) {
     std::error_code ec;
     fs::remove(PfadVon(pfad), ec);
-    code = ec.value();
+    code = OSFehlerCode(ec);
     return !ec;
   });
 }
@@ -286,7 +286,7 @@ void TUpdaterLauf::DownloadOrdnerAnlegen(bool arbeitsordner) {
     TSichererOrdner::Oeffnen(pfad)->Leeren("");
     std::error_code ec;
     fs::remove(PfadVon(pfad), ec);
-    if (ec) throw EOSError(pfad + ": " + OSFehlerBeschreibung(ec.value()), ec.value());
+    if (ec) throw EOSError(pfad + ": " + OSFehlerBeschreibung(OSFehlerCode(ec)), OSFehlerCode(ec));
   }
   FDownload = TSichererOrdner::Anlegen(pfad);
 }
@@ -351,6 +351,18 @@ bool TUpdaterLauf::DownloadOrdnerEntfernen() {
   } catch (const std::exception&) {
     return !MitArbeitsordner;
   }
-  if (ec) warnen(ec.value());
+  if (ec) warnen(OSFehlerCode(ec));
   return !(MitArbeitsordner && ec);
+}
+
+void TUpdaterLauf::ArbeitsordnerAufgeben() {
+  if (!MitArbeitsordner) return;
+  const bool weg = DownloadOrdnerEntfernen();
+  if (!Journal) return;
+  try {
+    if (weg) Journal->Entfernen();
+  } catch (const std::exception& e) {
+    Log.Add(FehlerMitKlasse(e), litWarning);
+  }
+  Journal.reset();
 }

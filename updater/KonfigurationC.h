@@ -125,6 +125,9 @@ class TUpdaterLauf {
   // holds; the folder in the temporary folder only with its empty sub-folders (the rest stays, with
   // a warning). False when a work folder stayed. Never throws.
   bool DownloadOrdnerEntfernen();
+  // The run ends before its installation phase: a work folder goes with the journal that records
+  // it (a download folder in the temporary folder stays, as after a failed installation).
+  void ArbeitsordnerAufgeben();
   // The relative update path of a full path below the installation folder (the job file's targets).
   std::string InstallRelativ(const std::string& pfad) const;
 

@@ -190,6 +190,8 @@ bool DateiAttributeLoeschen(const std::string& datei) {
 
 int LetzterOSFehlerCode() { return errno; }
 
+int OSFehlerCode(const std::error_code& ec) { return ec.value(); }
+
 bool DauerhafterFehler(int code) {
   switch (code) {
     case ENOENT: case ENOTDIR: case EISDIR: case ENAMETOOLONG: case ELOOP: case EINVAL: case EEXIST:

@@ -212,6 +212,24 @@ bool DateiAttributeLoeschen(const std::string& datei) {
 
 int LetzterOSFehlerCode() { return static_cast<int>(GetLastError()); }
 
+int OSFehlerCode(const std::error_code& ec) {
+  if (ec.category() == std::system_category()) return ec.value();
+  const std::errc art = static_cast<std::errc>(ec.value());
+  switch (art) {
+    case std::errc::no_such_file_or_directory: return ERROR_FILE_NOT_FOUND;
+    case std::errc::not_a_directory: return ERROR_DIRECTORY;
+    case std::errc::filename_too_long: return ERROR_FILENAME_EXCED_RANGE;
+    case std::errc::invalid_argument: return ERROR_INVALID_PARAMETER;
+    case std::errc::file_exists: return ERROR_FILE_EXISTS;
+    case std::errc::directory_not_empty: return ERROR_DIR_NOT_EMPTY;
+    case std::errc::no_space_on_device: return ERROR_DISK_FULL;
+    case std::errc::cross_device_link: return ERROR_NOT_SAME_DEVICE;
+    case std::errc::permission_denied: return ERROR_ACCESS_DENIED;
+    case std::errc::device_or_resource_busy: return ERROR_SHARING_VIOLATION;
+    default: return ec.value();
+  }
+}
+
 bool DauerhafterFehler(int code) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND: case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_NAME: case ERROR_FILENAME_EXCED_RANGE:

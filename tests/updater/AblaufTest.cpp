@@ -235,6 +235,7 @@ TEST_F(AblaufTest, ADownloadFolderThatCannotBeMadeEndsPhaseOneWithoutFurtherQues
     SCOPED_TRACE(verknuepfung);
     if (verknuepfung && !mitVerknuepfung) continue;
     Neu({"Ordvane.cfg", "/l:de"});
+    A->Installieren.MitArbeitsordner = false;  // the download folder in the temporary folder
     Admin = false;
     Fenster.Meldungen.clear();
     U.Konfig({"M", "F", U.Inst + "Ordvane", "Ordvane"});
@@ -395,20 +396,10 @@ TEST_F(AblaufTest, PhaseThreeFailuresEachEndAsFailedWithTheirMessage) {
     f.Vorbereiten();
     EXPECT_EQ(A->PhaseAusfuehren(3), TAblaufWeiter::Schliessen);
     EXPECT_EQ(Lauf->Status, sError);
-    // With raised rights (an elevated updater on Windows) the run looks for the job file in its work
-    // folder inside the installation folder, otherwise in the download folder.
+    // The run looks for the job file in the download folder it made.
     std::string meldung = f.Meldung;
-    if (const auto p = meldung.find("{job}"); p != std::string::npos) {
-      std::string ordner = U.Temp + NativerPfad("Ordvane/");
-      if (A->Installieren.MitArbeitsordner) {
-        ordner.clear();
-        for (const auto& z : U.LogZeilen())
-          if (const auto a = z.find("Arbeitsordner \"" + U.Inst + ".aktualo_"); a != std::string::npos && z.back() == '"')
-            ordner = z.substr(a + 15, z.size() - a - 16);
-        EXPECT_FALSE(ordner.empty());
-      }
-      meldung.replace(p, 5, ordner + "Aktualo.job");
-    }
+    if (const auto p = meldung.find("{job}"); p != std::string::npos)
+      meldung.replace(p, 5, U.Temp + NativerPfad("Ordvane/") + "Aktualo.job");
     EXPECT_EQ(Fenster.Meldungen, meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{meldung});
     EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "alt");
     EXPECT_TRUE(Hp->Gesendet.empty());

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "foundation/ZeitTeile.h"
 #include "tests/updater/DownloadTestHilfen.h"
 #include "updater/UpdaterDateienC.h"
@@ -243,6 +247,10 @@ TEST_F(Downloads, EveryWaitEndsWithACancel) {
   EXPECT_EQ(U->Lauf->Status, sNoUpdated);
 
   // A deletion that no attempt can mend (a folder that is not empty) is not tried again.
+#ifdef _WIN32
+  // Wine says "access denied" for it, which a virus scanner may cause for a moment: tried again there.
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
+#endif
   Vorbereiten("dauerhaft");
   U->Tmp.Schreiben("temp/voll/datei.txt", "x");
   gewartet = 0;

@@ -21,10 +21,11 @@ std::string EigenesProgramm() {
   return Utf16ZuUtf8(std::u16string(puffer, puffer + n));
 }
 
-// A top-level window of this process with the caption, shown or not.
+// A top-level window of this process with the caption, made in the state the case needs (shown,
+// hidden or minimised), so that no change of state has to wait for the display.
 class TFenster {
  public:
-  TFenster(const wchar_t* titel, bool sichtbar) {
+  TFenster(const wchar_t* titel, DWORD zustand) {
     static const bool registriert = [] {
       WNDCLASSW k{};
       k.lpfnWndProc = DefWindowProcW;
@@ -33,49 +34,48 @@ class TFenster {
       return RegisterClassW(&k) != 0;
     }();
     (void)registriert;
-    F = CreateWindowExW(0, kKlasse, titel, WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr, nullptr,
-                        GetModuleHandleW(nullptr), nullptr);
-    if (sichtbar) ShowWindow(F, SW_SHOWNORMAL);
-    Pumpen();
-  }
-  ~TFenster() { DestroyWindow(F); }
-  static void Pumpen() {
+    F = CreateWindowExW(WS_EX_NOACTIVATE, kKlasse, titel, WS_OVERLAPPEDWINDOW | zustand, 10, 10, 300, 200, nullptr,
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
   }
+  ~TFenster() { DestroyWindow(F); }
   HWND F;
 };
 }  // namespace
 
 TEST(HauptprogrammWindows, TheFocusHandOverFindsTheMainWindowOrTheDialogItShows) {
-  TFenster haupt(L"Ordvane Fokustest", true);
-  ASSERT_NE(haupt.F, nullptr);
-  const std::unique_ptr<IHauptprogramm> hp = HauptprogrammZugang("", "Ordvane Fokustest", EigenesProgramm());
-  ASSERT_TRUE(hp->BedienbaresFensterFinden());
-  EXPECT_FALSE(hp->HauptfensterVerdeckt());
-  EXPECT_TRUE(hp->GefundenesFensterBedienbar());
-
-  // A window whose caption only ends with the title, above the main window: the exact caption
-  // wins, so a hidden main window shows as hidden.
-  TFenster anderes(L"Vorschau - Ordvane Fokustest", true);
-  ShowWindow(haupt.F, SW_HIDE);
-  TFenster::Pumpen();
-  ASSERT_TRUE(hp->BedienbaresFensterFinden());
-  EXPECT_TRUE(hp->HauptfensterVerdeckt());
-
-  // The main window minimised with a dialog open: the dialog is what the user lands on.
-  ShowWindow(haupt.F, SW_SHOWMINNOACTIVE);
-  ShowWindow(anderes.F, SW_HIDE);
-  TFenster dialog(L"Frage", true);
-  ASSERT_TRUE(hp->BedienbaresFensterFinden());
-  EXPECT_TRUE(hp->HauptfensterVerdeckt());
-  EXPECT_TRUE(hp->GefundenesFensterBedienbar());
-  // Disabled or gone, it is no longer usable.
-  EnableWindow(dialog.F, FALSE);
-  EXPECT_FALSE(hp->GefundenesFensterBedienbar());
-  EnableWindow(dialog.F, TRUE);
-
-  // A window of a process that does not run the main program's file is never taken.
-  const std::unique_ptr<IHauptprogramm> fremd = HauptprogrammZugang("", "Ordvane Fokustest", "C:\\anderes.exe");
-  EXPECT_FALSE(fremd->BedienbaresFensterFinden());
+  const std::string programm = EigenesProgramm();
+  {
+    TFenster haupt(L"Ordvane Fokustest", WS_VISIBLE);
+    ASSERT_NE(haupt.F, nullptr);
+    const std::unique_ptr<IHauptprogramm> hp = HauptprogrammZugang("", "Ordvane Fokustest", programm);
+    ASSERT_TRUE(hp->BedienbaresFensterFinden());
+    EXPECT_FALSE(hp->HauptfensterVerdeckt());
+    EXPECT_TRUE(hp->GefundenesFensterBedienbar());
+    // A window of a process that does not run the main program's file is never taken.
+    const std::unique_ptr<IHauptprogramm> fremd = HauptprogrammZugang("", "Ordvane Fokustest", "C:\\anderes.exe");
+    EXPECT_FALSE(fremd->BedienbaresFensterFinden());
+  }
+  {
+    // A window whose caption only ends with the title lies above the hidden main window: the exact
+    // caption wins, so the main window shows as hidden and the other one is the one to activate.
+    TFenster haupt(L"Ordvane Fokustest", 0);
+    TFenster anderes(L"Vorschau - Ordvane Fokustest", WS_VISIBLE);
+    const std::unique_ptr<IHauptprogramm> hp = HauptprogrammZugang("", "Ordvane Fokustest", programm);
+    ASSERT_TRUE(hp->BedienbaresFensterFinden());
+    EXPECT_TRUE(hp->HauptfensterVerdeckt());
+  }
+  {
+    // The main window minimised with a dialog open: the dialog is what the user lands on.
+    TFenster haupt(L"Ordvane Fokustest", WS_VISIBLE | WS_MINIMIZE);
+    TFenster dialog(L"Frage", WS_VISIBLE);
+    const std::unique_ptr<IHauptprogramm> hp = HauptprogrammZugang("", "Ordvane Fokustest", programm);
+    ASSERT_TRUE(hp->BedienbaresFensterFinden());
+    EXPECT_TRUE(hp->HauptfensterVerdeckt());
+    EXPECT_TRUE(hp->GefundenesFensterBedienbar());
+    // Disabled, it is no longer usable.
+    EnableWindow(dialog.F, FALSE);
+    EXPECT_FALSE(hp->GefundenesFensterBedienbar());
+  }
 }

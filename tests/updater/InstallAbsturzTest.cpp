@@ -58,6 +58,7 @@ class InstallAbsturz : public ::testing::Test {
  protected:
   // The installed release, a run with its five received files and a job file that deletes one more.
   void Vorbereiten(bool arbeitsordner) {
+    U.Neu({"Ordvane.cfg", "/l:de"});  // an earlier run lets go of its folders
     fs::remove_all(U.Inst);
     fs::create_directories(U.Inst);
     for (const auto& [rel, inhalt] : kAlt)
@@ -187,7 +188,10 @@ TEST_F(InstallAbsturz, TheUpdatersNextStartFinishesTheInterruptedInstallationFir
   system.BenutzerName = [] { return "anna"; };
   system.InternetVerbunden = [] { return true; };
   TUpdaterAblauf ablauf(lauf, fenster, StandardHttpsEinstellungen(), system);
+  // It makes a work folder of its own and ends before its installation: that goes too.
+  ablauf.Installieren.MitArbeitsordner = true;
   EXPECT_EQ(ablauf.PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
+  EXPECT_TRUE(u2.LogEnthaelt("Arbeitsordner \"" + U.Inst + ".aktualo_"));
   EXPECT_EQ(Baum(U.Inst), kAlt);
   EXPECT_TRUE(u2.LogEnthaelt("Eine unterbrochene Installation wurde zurückgenommen."));
 }

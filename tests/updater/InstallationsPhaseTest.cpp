@@ -69,6 +69,9 @@ class InstallationsPhase : public ::testing::Test {
  public:
   void SetUp() override { Starten({"Ordvane.cfg", "/l:de"}); }
   void Starten(std::vector<std::string> parameter, std::vector<std::string> zusatz = {}) {
+    // The run before lets go of its folders first.
+    Inst.reset();
+    Lauf.reset();
     Lauf = std::make_unique<TUpdaterLauf>(Fenster, *U.Log, std::move(parameter), U.Inst + "Aktualo", U.Temp);
     Lauf->Warten = [](int) {};
     std::vector<std::string> zeilen{"Ordvane V1.0.0", "Ordvane", U.Inst + "Ordvane", "Ordvane"};
@@ -202,6 +205,8 @@ TEST_F(InstallationsPhase, EveryWayOutBeforeTheCopyLeavesTheInstallationAsItWas)
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.Name);
+    Inst.reset();
+    Lauf.reset();
     fs::remove_all(DownloadOrdner());
     Fenster = TAntwortFenster();
     U.Log->Leeren();
@@ -283,6 +288,8 @@ TEST_F(InstallationsPhase, AControllerLibraryThatOnlyChangedItsDateIsLeftAlone) 
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.Name);
+    Inst.reset();
+    Lauf.reset();
     fs::remove_all(DownloadOrdner());
     Fenster = TAntwortFenster();
     U.Log->Leeren();

@@ -2,6 +2,9 @@
 
 #include <wx/app.h>
 #include <wx/iconbndl.h>
+#ifdef __WXMSW__
+#include <wx/msw/private.h>
+#endif
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
