@@ -1,7 +1,9 @@
 // Downloading an update from the local HTTPS test server (tests/daten/https_testserver.py) as the
 // updater does it: both manifests, then every queued file with its size checked and fingerprinted.
-// A release of 200 files, 20 MiB in all, against the same bytes as one file of 20 MiB; the updater
-// keeps one connection for the whole download, so the many small files should cost little more.
+// A release of 200 files, 20 MiB in all, against the same bytes as one archive (stored, not
+// packed), timed for its download alone and with the unpacking that makes the same 200 files ready
+// for the installation. The updater keeps one connection for the whole download, so the many small
+// files should cost little more than the one archive.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,9 +21,13 @@
 #include <thread>
 #include <vector>
 
+#include <wx/mstream.h>
+#include <wx/zipstrm.h>
+
 #include "updater/DownloadC.h"
 #include "updater/KonfigurationC.h"
 #include "updater/LogC.h"
+#include "updater/zip/ArchivLeserWx.h"
 
 namespace fs = std::filesystem;
 
@@ -110,10 +116,32 @@ std::string Manifest(const std::vector<std::pair<std::string, std::size_t>>& dat
   return t;
 }
 
-// One whole download of the release under /baum/<name>/updates/ into a fresh installation; the
-// time in ms, or a negative value when it failed.
-double Herunterladen(const TServer& server, const fs::path& basis, const std::string& name, int lauf,
-                     std::size_t erwartet) {
+// The files in one archive whose entries are stored as they are: the same bytes on the wire.
+std::string Archiv(const std::vector<std::pair<std::string, std::string>>& dateien) {
+  wxMemoryOutputStream speicher;
+  {
+    wxZipOutputStream zip(speicher, 0, wxConvUTF8);
+    for (const auto& [name, daten] : dateien) {
+      auto* eintrag = new wxZipEntry(wxString::FromUTF8(name));
+      eintrag->SetMethod(wxZIP_METHOD_STORE);
+      zip.PutNextEntry(eintrag);
+      zip.Write(daten.data(), daten.size());
+    }
+    zip.Close();
+  }
+  std::string r(speicher.GetLength(), '\0');
+  speicher.CopyTo(r.data(), r.size());
+  return r;
+}
+
+struct TZeiten {
+  double Download = -1, MitEntpacken = -1;  // ms; negative when it failed
+};
+
+// One whole download of the release under /baum/<name>/updates/ into a fresh installation, and
+// the unpacking of its archives; erwartet files received in the end.
+TZeiten Herunterladen(const TServer& server, const fs::path& basis, const std::string& name, int lauf,
+                      std::size_t erwartet) {
   const fs::path ordner = basis / (name + std::to_string(lauf));
   fs::create_directories(ordner / "inst");
   fs::create_directories(ordner / "temp");
@@ -126,7 +154,10 @@ double Herunterladen(const TServer& server, const fs::path& basis, const std::st
   TLog log(false, (ordner / "temp").string() + "/");
   TUpdaterLauf l(oberflaeche, log, {"Ordvane.cfg"}, inst + "Aktualo", (ordner / "temp").string() + "/");
   l.Warten = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  if (!l.KonfigurationLaden()) return -1;
+  TArchivLeserWx leser;
+  l.ArchivLeser = &leser;
+  TZeiten z;
+  if (!l.KonfigurationLaden()) return z;
   l.DownloadOrdnerAnlegen(false);
   THttpsEinstellungen https;
   https.BasisAdresse = server.Basis(name + "/updates");
@@ -135,10 +166,12 @@ double Herunterladen(const TServer& server, const fs::path& basis, const std::st
   const auto a = std::chrono::steady_clock::now();
   const bool ok = download.DownloadListeErstellen() && download.DownloadsAusfuehren();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-  const bool vollstaendig = ok && l.Empfangen.Alle().size() == erwartet;
+  const bool entpackt = ok && l.ArchiveEntpacken();
+  const double mitEntpacken = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+  if (entpackt && l.Empfangen.Alle().size() == erwartet) z = {ms, mitEntpacken};
   log.Leeren();
   fs::remove_all(ordner);
-  return vollstaendig ? ms : -1;
+  return z;
 }
 
 double Median(std::vector<double> zeiten) {
@@ -177,25 +210,32 @@ int main(int argc, char** argv) {
       liste.emplace_back(name, kBytes);
     }
     Schreiben(baum / "viele/updates/Ordvane/manifest.txt", Manifest(liste));
-    Schreiben(baum / "eins/updates/Ordvane/paket.bin", alles);
-    Schreiben(baum / "eins/updates/Ordvane/manifest.txt", Manifest({{"paket.bin", alles.size()}}));
+    std::vector<std::pair<std::string, std::string>> eintraege;
+    for (int i = 0; i < kDateien; ++i) eintraege.emplace_back(liste[i].first, alles.substr(i * kBytes, kBytes));
+    const std::string archiv = Archiv(eintraege);
+    Schreiben(baum / "eins/updates/Ordvane/paket.zip", archiv);
+    Schreiben(baum / "eins/updates/Ordvane/manifest.txt", Manifest({{"paket.zip", archiv.size()}}));
     for (const char* name : {"viele", "eins"}) Schreiben(baum / name / "updates/Aktualo/manifest.txt", Manifest({}));
 
-    std::vector<double> viele, eins;
+    std::vector<double> viele, eins, einsEntpackt;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
-      viele.push_back(Herunterladen(server, basis, "viele", lauf, kDateien));
-      eins.push_back(Herunterladen(server, basis, "eins", lauf, 1));
+      viele.push_back(Herunterladen(server, basis, "viele", lauf, kDateien).Download);
+      const TZeiten z = Herunterladen(server, basis, "eins", lauf, kDateien);
+      eins.push_back(z.Download);
+      einsEntpackt.push_back(z.MitEntpacken);
     }
     if (*std::min_element(viele.begin(), viele.end()) < 0 || *std::min_element(eins.begin(), eins.end()) < 0) {
       std::printf("a download failed\n");
       status = 1;
     } else {
-      const double m = Median(viele), e = Median(eins);
+      const double m = Median(viele), e = Median(eins), ee = Median(einsEntpackt);
       std::printf("Release of %d files, %.1f MiB: median %.1f ms over %d runs (%zu connection(s) for %d runs)\n",
                   kDateien, alles.size() / double(1 << 20), m, laeufe, server.Verbindungen("viele"), laeufe);
-      std::printf("The same bytes as one file: median %.1f ms over %d runs (%zu connection(s) for %d runs)\n", e, laeufe,
-                  server.Verbindungen("eins"), laeufe);
-      std::printf("Many files against one: %.2f times\n", m / e);
+      std::printf("The same bytes as one archive: median %.1f ms to download, %.1f ms with unpacking (%zu "
+                  "connection(s) for %d runs)\n",
+                  e, ee, server.Verbindungen("eins"), laeufe);
+      std::printf("Many files against the archive: %.2f times its download, %.2f times its download and unpacking\n",
+                  m / e, m / ee);
     }
   }
   fs::remove_all(basis);
