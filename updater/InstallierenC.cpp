@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <memory>
+#include <unordered_set>
 
 #include "foundation/NamenVergleich.h"
 #include "foundation/Plattform.h"
@@ -130,9 +131,11 @@ void TInstallieren::OrdnerDateienErmitteln() {
   gehen("");
   // A received file that another program removed (or swapped for a link) fails the run: the
   // installation would not be what the manifests list.
+  std::unordered_set<std::string> gefunden;
+  for (const auto& o : OrdnerFiles) gefunden.insert(Kleinschreibung(o));
   for (const TEmpfang& e : FLauf.Empfangen.Alle()) {
     if (e.Erledigt || !FLauf.ServerFiles.Enthaelt(e.Pfad)) continue;
-    if (std::none_of(OrdnerFiles.begin(), OrdnerFiles.end(), [&](const std::string& o) { return NamenGleich(o, e.Pfad); }))
+    if (!gefunden.count(Kleinschreibung(e.Pfad)))
       throw EUpdater(FormatFuerSprache("Die heruntergeladene Datei \"%s\" fehlt.", "The downloaded file \"%s\" is missing.",
                                        {download.Voll(e.Pfad)}));
   }

@@ -66,21 +66,14 @@ TUpdaterLauf::TUpdaterLauf(IUpdaterOberflaeche& oberflaeche, TLog& log, std::vec
 TUpdaterLauf::~TUpdaterLauf() = default;
 
 void TEmpfangsListe::Aufnehmen(TEmpfang empfang) {
-  const std::string schluessel = Kleinschreibung(empfang.Pfad);
-  for (std::size_t i = 0; i < FSchluessel.size(); ++i)
-    if (FSchluessel[i] == schluessel) {
-      FEintraege[i] = std::move(empfang);
-      return;
-    }
-  FEintraege.push_back(std::move(empfang));
-  FSchluessel.push_back(schluessel);
+  const auto [it, neu] = FIndex.emplace(Kleinschreibung(empfang.Pfad), FEintraege.size());
+  if (neu) FEintraege.push_back(std::move(empfang));
+  else FEintraege[it->second] = std::move(empfang);
 }
 
 TEmpfang* TEmpfangsListe::Finden(const std::string& pfad) {
-  const std::string schluessel = Kleinschreibung(pfad);
-  for (std::size_t i = 0; i < FSchluessel.size(); ++i)
-    if (FSchluessel[i] == schluessel) return &FEintraege[i];
-  return nullptr;
+  const auto it = FIndex.find(Kleinschreibung(pfad));
+  return it == FIndex.end() ? nullptr : &FEintraege[it->second];
 }
 
 const TEmpfang* TEmpfangsListe::Finden(const std::string& pfad) const {
@@ -88,13 +81,13 @@ const TEmpfang* TEmpfangsListe::Finden(const std::string& pfad) const {
 }
 
 void TEmpfangsListe::Entfernen(const std::string& pfad) {
-  const std::string schluessel = Kleinschreibung(pfad);
-  for (std::size_t i = 0; i < FSchluessel.size(); ++i)
-    if (FSchluessel[i] == schluessel) {
-      FEintraege.erase(FEintraege.begin() + static_cast<std::ptrdiff_t>(i));
-      FSchluessel.erase(FSchluessel.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
+  const auto it = FIndex.find(Kleinschreibung(pfad));
+  if (it == FIndex.end()) return;
+  const std::size_t i = it->second;
+  FIndex.erase(it);
+  FEintraege.erase(FEintraege.begin() + static_cast<std::ptrdiff_t>(i));
+  for (auto& [schluessel, index] : FIndex)
+    if (index > i) --index;
 }
 
 std::string TUpdaterLauf::UpdaterDateiname() const { return PfadText(PfadVon(UpdaterPfad).filename()); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Dienste.h"
@@ -54,13 +55,13 @@ class TEmpfangsListe {
   void Entfernen(const std::string& pfad);
   void Leeren() {
     FEintraege.clear();
-    FSchluessel.clear();
+    FIndex.clear();
   }
   const std::vector<TEmpfang>& Alle() const { return FEintraege; }
 
  private:
   std::vector<TEmpfang> FEintraege;
-  std::vector<std::string> FSchluessel;
+  std::unordered_map<std::string, std::size_t> FIndex;  // case-folded path to its place
 };
 
 // A file of a manifest with its listed size and date.
