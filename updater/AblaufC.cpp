@@ -422,6 +422,7 @@ void TUpdaterAblauf::Abschliessen() {
   for (const std::string& datei : {Lauf.CfgFilename, Lauf.VergleichFilename}) {
     if (datei.empty()) continue;
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(PfadVon(datei), ec))) Lauf.Loeschen(datei, 251, 25);
+    // The run has ended (CancelS is set): the attempts are not cut short by it.
+    if (fs::exists(fs::symlink_status(PfadVon(datei), ec))) Lauf.Loeschen(datei, 251, 25, false);
   }
 }

@@ -311,7 +311,11 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
 
 void TUpdaterDownload::DateiDatumGeben(const std::string& rel, double datum) {
   TSichererOrdner& ordner = Lauf.Download();
-  if (Lauf.Wiederholen(kLoeschVersuche, kLoeschAbstand, [&](int&) { return ordner.DatumSetzen(rel, datum); })) return;
+  // A date the file system cannot take is not tried again.
+  int64_t sekunden = 0;
+  if (DosZeitInUnix(datum, sekunden) &&
+      Lauf.Wiederholen(kLoeschVersuche, kLoeschAbstand, [&](int&) { return ordner.DatumSetzen(rel, datum); }))
+    return;
   // The date of a download only shows in the download folder; the installed file gets the
   // manifest's date from the record of what was received.
   if (!Lauf.CancelS)

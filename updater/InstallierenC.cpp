@@ -199,7 +199,10 @@ bool TInstallieren::NeueDatenPruefen() {
       FLauf.Download().AttributeLoeschen(eintrag);
       FLauf.Installation().AttributeLoeschen(eintrag);
       if (!IstSonderdatei(eintrag) && InhaltGleich(eintrag, *empfang, geprueft) && !FLauf.CancelS) {
-        FLauf.Wiederholen(kVersuche, kAbstand, [&](int&) { return FLauf.Installation().DatumSetzen(eintrag, empfang->Datum); });
+        int64_t sekunden = 0;
+        if (DosZeitInUnix(empfang->Datum, sekunden))
+          FLauf.Wiederholen(kVersuche, kAbstand,
+                            [&](int&) { return FLauf.Installation().DatumSetzen(eintrag, empfang->Datum); });
         FLauf.Wiederholen(kVersuche, kAbstand, [&](int& code) { return FLauf.Download().Entfernen(eintrag, code); });
         empfang->Erledigt = true;
       }

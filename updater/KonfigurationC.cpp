@@ -220,13 +220,16 @@ bool TUpdaterLauf::HauptprogrammBeendet() {
   return false;
 }
 
-bool TUpdaterLauf::Loeschen(const std::string& pfad, int versuche, int abstandMs) {
-  return Wiederholen(versuche, abstandMs, [&](int& code) {
-    std::error_code ec;
-    fs::remove(PfadVon(pfad), ec);
-    code = OSFehlerCode(ec);
-    return !ec;
-  });
+bool TUpdaterLauf::Loeschen(const std::string& pfad, int versuche, int abstandMs, bool abbrechbar) {
+  return Wiederholen(
+      versuche, abstandMs,
+      [&](int& code) {
+        std::error_code ec;
+        fs::remove(PfadVon(pfad), ec);
+        code = OSFehlerCode(ec);
+        return !ec;
+      },
+      abbrechbar);
 }
 
 bool TUpdaterLauf::Wiederholen(int versuche, int abstandMs, const std::function<bool(int& code)>& schritt,

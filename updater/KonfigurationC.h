@@ -105,8 +105,8 @@ class TUpdaterLauf {
   void JobsAusfuehren(TUpdaterJobs& jobs, std::vector<std::string>& loeschFiles);
 
   // Deletes a file (a link itself, never its target), trying again abstandMs apart while another
-  // program holds it; true when it is gone.
-  bool Loeschen(const std::string& pfad, int versuche, int abstandMs);
+  // program holds it (until a Cancel, when abbrechbar); true when it is gone.
+  bool Loeschen(const std::string& pfad, int versuche, int abstandMs, bool abbrechbar = true);
   // Tries a step up to versuche times, abstandMs apart, while it fails (false, with the system's
   // error code). Stops at once on an error no later attempt can mend (DauerhafterFehler) and,
   // when abbrechbar, as soon as CancelS is set. True when the step succeeded.

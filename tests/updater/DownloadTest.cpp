@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #ifdef _WIN32
@@ -230,21 +231,38 @@ TEST_F(Downloads, AbbruchImGrossenDownload) {
 }
 
 TEST_F(Downloads, EveryWaitEndsWithACancel) {
-  // The date of a download cannot be set (before 1980): the attempts, 25 ms apart, end with the
-  // first Cancel met while waiting.
+  // A file that another program holds for a moment cannot be deleted: the attempts, 25 ms apart, end
+  // with the first Cancel met while waiting.
   Vorbereiten("warten");
-  Server("Aktualo/manifest.txt", Manifest({}));
-  Server("Ordvane/manifest.txt", Manifest({Zeile("alt.dat", 1, "1975-01-01 00:00")}));
-  Server("Ordvane/alt.dat", "x");
-  ASSERT_TRUE(D->DownloadListeErstellen());
   int gewartet = 0;
   U->Lauf->Warten = [&](int) {
     ++gewartet;
     U->Lauf->CancelS = true;
   };
-  EXPECT_FALSE(D->DownloadsAusfuehren());
+#ifdef _WIN32
+  const int kGesperrt = ERROR_SHARING_VIOLATION;
+#else
+  const int kGesperrt = EBUSY;
+#endif
+  int versuche = 0;
+  EXPECT_FALSE(U->Lauf->Wiederholen(251, 25, [&](int& code) {
+    ++versuche;
+    code = kGesperrt;
+    return false;
+  }));
+  EXPECT_EQ(versuche, 1);
   EXPECT_EQ(gewartet, 1);
-  EXPECT_EQ(U->Lauf->Status, sNoUpdated);
+
+  // A date the file system cannot take (before 1980) is not tried again at all.
+  Vorbereiten("datum");
+  gewartet = 0;
+  U->Lauf->Warten = [&](int) { ++gewartet; };
+  Server("Aktualo/manifest.txt", Manifest({}));
+  Server("Ordvane/manifest.txt", Manifest({Zeile("alt.dat", 1, "1975-01-01 00:00")}));
+  Server("Ordvane/alt.dat", "x");
+  ASSERT_TRUE(D->DownloadListeErstellen());
+  EXPECT_TRUE(D->DownloadsAusfuehren());
+  EXPECT_EQ(gewartet, 0);
 
   // A deletion that no attempt can mend (a folder that is not empty) is not tried again.
 #ifdef _WIN32
