@@ -260,12 +260,14 @@ void TUpdaterLauf::DownloadOrdnerAnlegen(bool arbeitsordner) {
       throw EUpdater(TextFuerSprache("Temporärer Dateiname konnte nicht erzeugt werden.",
                                      "Could not create a temporary file name."));
     const std::string name = ".aktualo_" + guid;
+    // The run's folder from now on, even before it exists: the end of the run removes it, never
+    // the folder in the temporary folder.
+    DownloadOrdner = InstallOrdner + name + PfadTrenner();
+    JobsFilename = DownloadOrdner + JobDateiname();
     if (!Journal) Journal = std::make_unique<TInstallJournal>(Installation());
     // Recorded first, so that whatever interrupts the run, the next start removes it.
     Journal->Arbeitsordner(name);
     FDownload = TSichererOrdner::Anlegen(InstallOrdner + name);
-    DownloadOrdner = FDownload->Pfad();
-    JobsFilename = DownloadOrdner + JobDateiname();
     Log.Add(FormatFuerSprache("Arbeitsordner \"%s\"", "Work folder \"%s\"", {DownloadOrdner}), litInfo);
     return;
   }
