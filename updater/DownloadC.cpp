@@ -45,30 +45,56 @@ THttpsEinstellungen StandardHttpsEinstellungen() {
 // ---------------------------------------------------------------------------------------------
 // The request thread
 
-TUpdaterHttpsThread::TUpdaterHttpsThread(THttpsSitzung& sitzung, std::string url, const TAbrufZiel& ziel,
-                                         long connectZeit, long leseZeit, uint64_t beginn, uint64_t gesamtZeit,
-                                         std::string caDatei)
-    : FSitzung(sitzung),
-      FUrl(std::move(url)),
-      FZiel(ziel),
-      FConnectZeit(connectZeit),
-      FLeseZeit(leseZeit),
-      FBeginn(beginn),
-      FGesamtZeit(gesamtZeit),
-      FCaDatei(std::move(caDatei)) {}
+TUpdaterHttpsThread::TUpdaterHttpsThread(THttpsSitzung& sitzung)
+    : FSitzung(sitzung), FThread([this] { Arbeiten(); }) {}
 
 TUpdaterHttpsThread::~TUpdaterHttpsThread() {
   Terminate();
-  WarteFor();
+  {
+    std::lock_guard<std::mutex> l(FEndeSperre);
+    FAufhoeren = true;
+  }
+  FEndeSignal.notify_all();
+  if (FThread.joinable()) FThread.join();
 }
 
-void TUpdaterHttpsThread::Start() {
-  FThread = std::thread([this] {
-    Execute();
+void TUpdaterHttpsThread::Start(std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit,
+                                uint64_t beginn, uint64_t gesamtZeit, std::string caDatei) {
+  WarteFor();
+  {
+    std::lock_guard<std::mutex> l(FSperre);
+    FEmpfangen = 0;
+  }
+  FUrl = std::move(url);
+  FZiel = &ziel;
+  FConnectZeit = connectZeit;
+  FLeseZeit = leseZeit;
+  FBeginn = beginn;
+  FGesamtZeit = gesamtZeit;
+  FCaDatei = std::move(caDatei);
+  FFehler.clear();
+  FWiederholbar = false;
+  FTerminiert.store(false);
+  {
     std::lock_guard<std::mutex> l(FEndeSperre);
+    FBeendet = false;
+    FAuftrag = true;
+  }
+  FEndeSignal.notify_all();
+}
+
+void TUpdaterHttpsThread::Arbeiten() {
+  std::unique_lock<std::mutex> l(FEndeSperre);
+  while (true) {
+    FEndeSignal.wait(l, [this] { return FAuftrag || FAufhoeren; });
+    if (FAufhoeren) return;
+    FAuftrag = false;
+    l.unlock();
+    Execute();
+    l.lock();
     FBeendet = true;
     FEndeSignal.notify_all();
-  });
+  }
 }
 
 bool TUpdaterHttpsThread::WarteAufEnde(int ms) {
@@ -77,7 +103,8 @@ bool TUpdaterHttpsThread::WarteAufEnde(int ms) {
 }
 
 void TUpdaterHttpsThread::WarteFor() {
-  if (FThread.joinable()) FThread.join();
+  std::unique_lock<std::mutex> l(FEndeSperre);
+  FEndeSignal.wait(l, [this] { return FBeendet; });
 }
 
 int64_t TUpdaterHttpsThread::EmpfangeneBytes() const {
@@ -101,8 +128,8 @@ void TUpdaterHttpsThread::Execute() {
     o.VerbindenMs = FConnectZeit;
     o.AntwortMs = FLeseZeit;
     o.GesamtMs = 0;  // the budget is watched below, across all attempts of a file
-    o.MaxBytes = FZiel.MaxBytes;
-    o.ErwarteteBytes = FZiel.Groesse;
+    o.MaxBytes = FZiel->MaxBytes;
+    o.ErwarteteBytes = FZiel->Groesse;
     o.CaDatei = FCaDatei;
     o.UserAgent = kHttpsUserAgent;
     bool abbrechen = false;
@@ -117,7 +144,7 @@ void TUpdaterHttpsThread::Execute() {
     std::exception_ptr zielFehler;
     const THttpsZiel ziel = [this, &zielFehler](const char* daten, std::size_t n) {
       try {
-        return FZiel.Schreiben(daten, n);
+        return FZiel->Schreiben(daten, n);
       } catch (...) {
         zielFehler = std::current_exception();
         return false;
@@ -135,12 +162,12 @@ void TUpdaterHttpsThread::Execute() {
       case THttpsFehlerArt::ZuGross:
         throw EUpdaterHttps(FormatFuerSprache("Die Antwort des Servers ist größer als %d Bytes: %s",
                                               "The server's answer is larger than %d bytes: %s",
-                                              {static_cast<int64_t>(FZiel.MaxBytes), FUrl}),
+                                              {static_cast<int64_t>(FZiel->MaxBytes), FUrl}),
                             false);
       case THttpsFehlerArt::LaengeFalsch:
         throw EUpdaterHttps(FormatFuerSprache("Die Antwort des Servers hat nicht die erwartete Größe von %d Bytes: %s",
                                               "The server's answer does not have the expected size of %d bytes: %s",
-                                              {FZiel.Groesse, FUrl}),
+                                              {FZiel->Groesse, FUrl}),
                             false);
       case THttpsFehlerArt::Zeitlimit:
         throw EUpdaterHttpsClient(TextFuerSprache("Zeitüberschreitung beim Warten auf den Server.",
@@ -194,21 +221,19 @@ void TUpdaterDownload::HttpsAbrufen(const std::string& adresse, const TAbrufZiel
   if (Lauf.CancelS) throw EAbort(AbbruchText());
   FHttpStart = start != 0 ? start : Tick();
   FHttpAktiv = true;
+  if (!FThread) FThread = std::make_unique<TUpdaterHttpsThread>(FSitzung);
+  TUpdaterHttpsThread& thread = *FThread;
+  // In every case at the end: the request is asked to end and waited for.
   struct TEnde {
     TUpdaterDownload& D;
-    std::unique_ptr<TUpdaterHttpsThread> Thread;
+    TUpdaterHttpsThread& Thread;
     ~TEnde() {
-      if (Thread) {
-        Thread->Terminate();
-        Thread->WarteFor();
-      }
+      Thread.Terminate();
+      Thread.WarteFor();
       D.FHttpAktiv = false;
     }
-  } ende{*this, nullptr};
-  ende.Thread = std::make_unique<TUpdaterHttpsThread>(FSitzung, adresse, ziel, FHttps.ConnectZeit, FHttps.LeseZeit,
-                                                      FHttpStart, FHttps.GesamtZeit, FHttps.CaDatei);
-  TUpdaterHttpsThread& thread = *ende.Thread;
-  thread.Start();
+  } ende{*this, thread};
+  thread.Start(adresse, ziel, FHttps.ConnectZeit, FHttps.LeseZeit, FHttpStart, FHttps.GesamtZeit, FHttps.CaDatei);
   bool zeitlimit = false;
   while (!thread.WarteAufEnde(kHttpsTakt)) {
     Pumpen();
