@@ -11,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "updater/InstallJournalC.h"
 #include "updater/InstallierenC.h"
 #include "updater/KonfigurationC.h"
 #include "updater/zip/ArchivLeserWx.h"
@@ -75,6 +76,7 @@ int main() {
     l.DownloadOrdner = download;
     l.ArchivLeser = &leser;
     l.ServerFiles.Hinzufuegen("paket.zip");
+    l.Empfangen.Aufnehmen({"paket.zip", static_cast<int64_t>(archiv.size()), Sha256(archiv), 46000.5});
     const auto a = std::chrono::steady_clock::now();
     const bool ok = l.ArchivEntpacken(download + "paket.zip");
     zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
@@ -93,9 +95,14 @@ int main() {
       std::printf("installing failed\n");
       return 1;
     }
+    if (l.Journal) {
+      l.Journal->Entfernen();
+      l.Journal.reset();
+    }
     mitInstallation.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
     installation.push_back(mitInstallation.back() - zeiten.back());
+    l.DownloadOrdnerEntfernen();
     fs::remove_all(download);
     fs::remove_all(inst);
   }

@@ -29,7 +29,12 @@ endif()
 # The resources of a program (manifest and version resource, cmake/ProgrammRessourcen.rc.in).
 enable_language(RC)
 set(OV_HERSTELLER "Ordvane" CACHE STRING "The maker's name in the programs' version resource (the installed software's publisher)")
+# An icon file as fourth argument becomes the program's own icon (resource "aaaa", the first one).
 function(ov_programm_ressourcen ziel beschreibung version)
+  set(OV_RC_ICON "")
+  if(ARGC GREATER 3)
+    set(OV_RC_ICON "aaaa ICON \"${ARGV3}\"")
+  endif()
   set(OV_RC_NAME ${ziel})
   set(OV_RC_BESCHREIBUNG ${beschreibung})
   set(OV_RC_VERSION ${version})

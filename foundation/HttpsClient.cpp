@@ -71,6 +71,11 @@ bool THttpsPruefung::Abschliessen() {
   return false;
 }
 
+THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& optionen, const THttpsZiel& ziel) {
+  THttpsSitzung sitzung;
+  return sitzung.Holen(url, optionen, ziel);
+}
+
 bool IstHttpsAdresse(const std::string& url) {
   static const char kSchema[] = "https://";
   if (url.size() < 8) return false;

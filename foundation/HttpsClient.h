@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 struct THttpOptionen {
@@ -49,8 +50,29 @@ struct THttpsAntwort {
 // Receives the body piece by piece; false stops the transfer (THttpsFehlerArt::Ziel).
 using THttpsZiel = std::function<bool(const char* daten, std::size_t anzahl)>;
 
-// One GET of url. Only a 2xx answer's body reaches the target; any other answer ends the transfer
-// at its status line and comes back with its Status and Art Keiner. Never throws.
+// A series of GETs that keeps its connection open between them (HTTP keep-alive), so that only the
+// first request of a series pays for connecting and the TLS handshake: the update check keeps one
+// across its checks, the updater one for all its manifests and files. A connection that ended in
+// a failure, a cancel or an answer not read to its end is not used again. Requests run one after
+// the other, never two at once; each may run on another thread.
+class THttpsSitzung {
+ public:
+  THttpsSitzung();
+  ~THttpsSitzung();
+  THttpsSitzung(const THttpsSitzung&) = delete;
+  THttpsSitzung& operator=(const THttpsSitzung&) = delete;
+
+  // One GET of url. Only a 2xx answer's body reaches the target; any other answer ends the
+  // transfer at its status line and comes back with its Status and Art Keiner. Never throws.
+  THttpsAntwort Holen(const std::string& url, const THttpOptionen& optionen, const THttpsZiel& ziel);
+
+  struct TDaten;
+
+ private:
+  std::unique_ptr<TDaten> F;
+};
+
+// One GET of url on a connection of its own (HTTP keep-alive unused), as THttpsSitzung::Holen.
 THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& optionen, const THttpsZiel& ziel);
 
 // The address with its path percent-encoded byte by byte (blanks, bytes outside printable ASCII

@@ -62,7 +62,20 @@ bool IstZertifikatFehler(CURLcode code) {
 }
 }  // namespace
 
-THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const THttpsZiel& ziel) {
+// The transfer handle and the multi handle whose connection cache keeps the open connections.
+struct THttpsSitzung::TDaten {
+  CURL* Curl = nullptr;
+  CURLM* Multi = nullptr;
+  ~TDaten() {
+    if (Multi) curl_multi_cleanup(Multi);
+    if (Curl) curl_easy_cleanup(Curl);
+  }
+};
+
+THttpsSitzung::THttpsSitzung() : F(std::make_unique<TDaten>()) {}
+THttpsSitzung::~THttpsSitzung() = default;
+
+THttpsAntwort THttpsSitzung::Holen(const std::string& url, const THttpOptionen& o, const THttpsZiel& ziel) {
   THttpsAntwort r;
   // Refused before any connection: a plain address could be read or changed on the way.
   if (!IstHttpsAdresse(url)) {
@@ -71,14 +84,17 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
     return r;
   }
   CurlEinmalStarten();
-  CURL* c = curl_easy_init();
-  CURLM* m = c ? curl_multi_init() : nullptr;
+  if (!F->Curl) F->Curl = curl_easy_init();
+  if (F->Curl && !F->Multi) F->Multi = curl_multi_init();
+  CURL* c = F->Curl;
+  CURLM* m = F->Multi;
   if (!c || !m) {
-    if (c) curl_easy_cleanup(c);
     r.Art = THttpsFehlerArt::Client;
     r.Fehler = "no HTTP client";
     return r;
   }
+  // Every option is set anew for each request; the open connections stay in the multi handle.
+  curl_easy_reset(c);
   THttpsPruefung pruefung(o, ziel, r);
   TTransfer t;
   t.Curl = c;
@@ -131,8 +147,6 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
   }
   if (!pruefung.KopfGeprueft() && code == CURLE_OK) KopfPruefen(t);  // an empty body never reached Schreiben
   curl_multi_remove_handle(m, c);
-  curl_multi_cleanup(m);
-  curl_easy_cleanup(c);
 
   if (pruefung.Abschliessen()) {
     // ended for a reason of our own or at a status line

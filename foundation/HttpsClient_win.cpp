@@ -27,6 +27,17 @@ using TUhr = std::chrono::steady_clock;
 
 constexpr std::size_t kPufferGrenze = 1 << 20;  // the worker waits while this much is not yet taken
 
+// A session with its connection to one server: WinHTTP keeps the connection open between the
+// requests made on it. Whoever lets go of it last (the session object, or a worker that outlived a
+// cancelled call) closes it.
+struct TVerbindung {
+  HINTERNET Sitzung = nullptr, Verbindung = nullptr;
+  ~TVerbindung() {
+    if (Verbindung) WinHttpCloseHandle(Verbindung);
+    if (Sitzung) WinHttpCloseHandle(Sitzung);
+  }
+};
+
 // What the worker and the calling thread share; the worker may outlive a cancelled call.
 struct TArbeit {
   std::mutex Sperre;
@@ -40,7 +51,8 @@ struct TArbeit {
   DWORD Fehler = 0;              // WinHTTP's error, 0 = none
   bool ZertifikatFremd = false;  // the chain does not end at an authority of CaDatei
   bool Aufgegeben = false;       // the calling thread has left; the worker only cleans up
-  HINTERNET Sitzung = nullptr, Verbindung = nullptr, Anfrage = nullptr;
+  std::shared_ptr<TVerbindung> Verbindung;
+  HINTERNET Anfrage = nullptr;
   TUhr::time_point LetzteAktivitaet = TUhr::now();
 };
 
@@ -120,16 +132,19 @@ void Beenden(TArbeit& a, DWORD fehler) {
   a.Signal.notify_all();
 }
 
-// The worker: sends the request and reads the answer until its end, an error or cancel. It closes
-// the connection, the session and the store of authorities when it ends, so that the calling thread
+// The worker: sends the request and reads the answer until its end, an error or cancel. It lets go
+// of the connection and closes the store of authorities when it ends, so that the calling thread
 // never waits for a call that the system does not end when the request is closed.
 void Arbeiten(std::shared_ptr<TArbeit> a, std::wstring pfad, HCERTSTORE eigeneCa) {
   struct TAufraeumen {
     TArbeit& A;
     HCERTSTORE Ca;
     ~TAufraeumen() {
-      WinHttpCloseHandle(A.Verbindung);
-      WinHttpCloseHandle(A.Sitzung);
+      std::shared_ptr<TVerbindung> loslassen;
+      {
+        std::lock_guard<std::mutex> lock(A.Sperre);
+        loslassen = std::move(A.Verbindung);
+      }
       if (Ca) CertCloseStore(Ca, 0);
     }
   } aufraeumen{*a, eigeneCa};
@@ -229,7 +244,18 @@ THttpsAntwort ClientFehler(THttpsAntwort r, DWORD fehler) {
 
 }  // namespace
 
-THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const THttpsZiel& ziel) {
+// The open connection of a series of requests and what it was opened for.
+struct THttpsSitzung::TDaten {
+  std::shared_ptr<TVerbindung> Verbindung;
+  std::wstring Host;
+  INTERNET_PORT Port = 0;
+  std::string UserAgent;
+};
+
+THttpsSitzung::THttpsSitzung() : F(std::make_unique<TDaten>()) {}
+THttpsSitzung::~THttpsSitzung() = default;
+
+THttpsAntwort THttpsSitzung::Holen(const std::string& url, const THttpOptionen& o, const THttpsZiel& ziel) {
   THttpsAntwort r;
   // Refused before any connection: a plain address could be read or changed on the way.
   if (!IstHttpsAdresse(url)) {
@@ -261,33 +287,47 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
     }
   }
 
+  // The connection of the previous request is taken again when it leads to the same server.
+  if (F->Verbindung && (F->Host != host || F->Port != teile.nPort || F->UserAgent != o.UserAgent)) F->Verbindung.reset();
+  if (!F->Verbindung) {
+    auto v = std::make_shared<TVerbindung>();
+    v->Sitzung = WinHttpOpen(WinText(o.UserAgent).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                             WINHTTP_NO_PROXY_BYPASS, 0);
+    if (!v->Sitzung) {
+      if (eigeneCa) CertCloseStore(eigeneCa, 0);
+      return ClientFehler(r, GetLastError());
+    }
+    // TLS 1.2 and newer; systems that know no TLS 1.3 flag take TLS 1.2 alone.
+    DWORD protokolle = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;
+    if (!WinHttpSetOption(v->Sitzung, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle)) {
+      protokolle = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
+      WinHttpSetOption(v->Sitzung, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle);
+    }
+    v->Verbindung = WinHttpConnect(v->Sitzung, host.c_str(), teile.nPort, 0);
+    if (!v->Verbindung) {
+      const DWORD fehler = GetLastError();
+      if (eigeneCa) CertCloseStore(eigeneCa, 0);
+      return ClientFehler(r, fehler);
+    }
+    F->Verbindung = std::move(v);
+    F->Host = host;
+    F->Port = teile.nPort;
+    F->UserAgent = o.UserAgent;
+  }
+
   auto a = std::make_shared<TArbeit>();
-  a->Sitzung = WinHttpOpen(WinText(o.UserAgent).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                           WINHTTP_NO_PROXY_BYPASS, 0);
-  if (!a->Sitzung) {
-    if (eigeneCa) CertCloseStore(eigeneCa, 0);
-    return ClientFehler(r, GetLastError());
-  }
-  // TLS 1.2 and newer; systems that know no TLS 1.3 flag take TLS 1.2 alone.
-  DWORD protokolle = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;
-  if (!WinHttpSetOption(a->Sitzung, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle)) {
-    protokolle = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
-    WinHttpSetOption(a->Sitzung, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle);
-  }
-  // Connecting and the handshake are bounded by WinHTTP; the waits for the answer by the loop below.
-  const int verbinden = static_cast<int>(o.VerbindenMs);
-  WinHttpSetTimeouts(a->Sitzung, verbinden, verbinden, 0, 0);
-  a->Verbindung = WinHttpConnect(a->Sitzung, host.c_str(), teile.nPort, 0);
-  if (a->Verbindung)
-    a->Anfrage = WinHttpOpenRequest(a->Verbindung, L"GET", pfad.c_str(), nullptr, WINHTTP_NO_REFERER,
-                                    WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE);
+  a->Verbindung = F->Verbindung;
+  a->Anfrage = WinHttpOpenRequest(a->Verbindung->Verbindung, L"GET", pfad.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                  WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE);
   if (!a->Anfrage) {
     const DWORD fehler = GetLastError();
-    if (a->Verbindung) WinHttpCloseHandle(a->Verbindung);
-    WinHttpCloseHandle(a->Sitzung);
+    F->Verbindung.reset();
     if (eigeneCa) CertCloseStore(eigeneCa, 0);
     return ClientFehler(r, fehler);
   }
+  // Connecting and the handshake are bounded by WinHTTP; the waits for the answer by the loop below.
+  const int verbinden = static_cast<int>(o.VerbindenMs);
+  WinHttpSetTimeouts(a->Anfrage, verbinden, verbinden, 0, 0);
   DWORD umleiten = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
   WinHttpSetOption(a->Anfrage, WINHTTP_OPTION_REDIRECT_POLICY, &umleiten, sizeof umleiten);
   if (eigeneCa) {
@@ -348,6 +388,10 @@ THttpsAntwort HttpsHolen(const std::string& url, const THttpOptionen& o, const T
   WinHttpCloseHandle(a->Anfrage);
   arbeiter.detach();
 
+  // Only a connection whose answer was read to its end serves the next request.
+  if (!fertig || fehler || zertifikatFremd || pruefung.EigenerGrund() != THttpsFehlerArt::Keiner ||
+      pruefung.StatusEnde())
+    F->Verbindung.reset();
   if (pruefung.Abschliessen()) return r;
   if (zeitGesamt) {
     r.Art = THttpsFehlerArt::Zeitlimit;

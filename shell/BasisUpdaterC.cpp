@@ -209,7 +209,7 @@ void TUpdater::Pruefen() {
   bool erfolgreich = false;
   try {
     if (!FStopRequested.load()) {
-      const THttpErgebnis antwort = HoleUrlText(FVersionUrl, FHttp);
+      const THttpErgebnis antwort = HoleUrlText(FVersionUrl, FHttp, &FSitzung);
       if (!FStopRequested.load()) {
         std::string version;
         if (antwort.Ok && !Trim(antwort.Text).empty()) {

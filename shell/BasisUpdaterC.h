@@ -111,5 +111,7 @@ class TUpdater {
   std::string FStorage;  // settings file or registry key; empty = none
   TRegistryWurzel FStorageRoot = TRegistryWurzel::CurrentUser;
   THttpOptionen FHttp;
+  // One connection for all checks of this checker, used by one check at a time.
+  THttpsSitzung FSitzung;
   std::function<void()> FNotify;
 };

@@ -1,12 +1,13 @@
 #include "shell/HtmlHelper.h"
 
-THttpErgebnis HoleUrlText(const std::string& url, const THttpOptionen& o) {
+THttpErgebnis HoleUrlText(const std::string& url, const THttpOptionen& o, THttpsSitzung* sitzung) {
   THttpErgebnis r;
   std::string text;
-  const THttpsAntwort a = HttpsHolen(url, o, [&text](const char* daten, std::size_t n) {
+  const THttpsZiel ziel = [&text](const char* daten, std::size_t n) {
     text.append(daten, n);
     return true;
-  });
+  };
+  const THttpsAntwort a = sitzung ? sitzung->Holen(url, o, ziel) : HttpsHolen(url, o, ziel);
   r.Status = a.Status;
   if (!a.Ok()) {
     r.Fehler = a.Fehler;

@@ -13,5 +13,6 @@ struct THttpErgebnis {
   std::string Fehler;
 };
 
-// One GET of url with the options' user agent ("Mozilla/3.0"). Never throws.
-THttpErgebnis HoleUrlText(const std::string& url, const THttpOptionen& optionen);
+// One GET of url with the options' user agent ("Mozilla/3.0"), on the session's open connection
+// when one is given. Never throws.
+THttpErgebnis HoleUrlText(const std::string& url, const THttpOptionen& optionen, THttpsSitzung* sitzung = nullptr);

@@ -5,7 +5,9 @@
 
 #include "foundation/IniDatei.h"
 #include "foundation/Plattform.h"
+#include "foundation/SpracheC.h"
 #include "foundation/Utf8.h"
+#include "updater/InstallJournalC.h"
 
 const char* const ProgrammTitel = "Ordvane V1.0.0 (Beta 3)";
 const char* const ProgrammName = "Ordvane";
@@ -77,6 +79,22 @@ bool SplashEinstellung() {
   if (!DateiVorhanden(pfad)) return true;
   std::lock_guard<std::recursive_mutex> sperre(EinstellungenSperre());
   return TIniDatei(pfad).ReadBool("Settings", "ShowSplashScreen", true);
+}
+
+bool UnterbrocheneAktualisierungBeenden(const std::string& programmOrdner, std::string& meldung) {
+  meldung.clear();
+  try {
+    if (UnterbrocheneInstallationBeenden(programmOrdner) != TUnterbrocheneInstallation::Laeuft) return true;
+    meldung = SprachText("Messages", "UpdateRunning",
+                         "Eine Aktualisierung von Ordvane wird gerade installiert. Bitte starten Sie Ordvane, wenn "
+                         "sie abgeschlossen ist.");
+  } catch (const std::exception& e) {
+    meldung = SprachText("Messages", "UpdateInterrupted",
+                         "Eine Aktualisierung von Ordvane wurde unterbrochen und konnte nicht abgeschlossen werden. "
+                         "Bitte starten Sie die Aktualisierung erneut mit Administratorrechten.") +
+              "\r\n" + e.what();
+  }
+  return false;
 }
 
 std::vector<std::string> ParameterAusArgv(int argc, char** argv) {

@@ -34,5 +34,11 @@ std::string StartSprache(const std::vector<std::string>& parameter);
 // Settings/ShowSplashScreen (default true); true when the file does not exist.
 bool SplashEinstellung();
 
+// Before the program starts: an update installation that a crash interrupted is finished or taken
+// back, so that the program never runs from half-updated files. False, with the message for the
+// user, when that cannot be done now (an update is being installed, or the folder cannot be changed
+// with these rights); the program must not start then.
+bool UnterbrocheneAktualisierungBeenden(const std::string& programmOrdner, std::string& meldung);
+
 // The command line of the running program without the program itself (argv[1..]).
 std::vector<std::string> ParameterAusArgv(int argc, char** argv);

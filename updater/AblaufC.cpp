@@ -7,6 +7,7 @@
 #include "foundation/Utf8.h"
 #include "updater/AlsBenutzerC.h"
 #include "updater/HauptprogrammC.h"
+#include "updater/InstallJournalC.h"
 #include "updater/SystemAbfragenC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
@@ -116,6 +117,8 @@ void TUpdaterAblauf::DateienAendernSetzen(bool an) {
 }
 
 TAblaufWeiter TUpdaterAblauf::Ende(TAblaufWeiter weiter) {
+  // The installation phase clears up after itself; a run that ends before it leaves no work folder.
+  if (weiter == TAblaufWeiter::Schliessen && FPhase != 3) Lauf.ArbeitsordnerAufgeben();
   FPhase = 0;
   if (weiter == TAblaufWeiter::Schliessen) FBeendet = true;
   return weiter;
@@ -142,19 +145,30 @@ TAblaufWeiter TUpdaterAblauf::Phase1() {
   try {
     if (HatSchalter(Lauf.Parameter, "/M")) Fenster.InTrayMinimieren(true);
     Installieren.UninstListe(true);
+    // An installation that a crash interrupted is finished or taken back before anything else.
+    if (!UnterbrocheneInstallationPruefen()) {
+      Lauf.CancelS = true;
+      return Ende(TAblaufWeiter::Schliessen);
+    }
     // A configuration or download folder that fails has told the user already: nothing more is asked.
     if (!Lauf.KonfigurationLaden()) {
       Lauf.CancelS = true;
       return Ende(TAblaufWeiter::Schliessen);
     }
-    std::error_code ec;
-    fs::create_directories(PfadVon(Lauf.DownloadOrdner), ec);
-    if (!fs::is_directory(PfadVon(Lauf.DownloadOrdner), ec)) {
-      Lauf.Log.Add(TextFuerSprache("Download-Ordner konnte nicht angelegt werden", "Could not create download folder"),
+    std::string ordnerFehler;
+    try {
+      Lauf.DownloadOrdnerAnlegen(Installieren.MitArbeitsordner);
+    } catch (const std::exception& e) {
+      ordnerFehler = Trim(e.what());
+    }
+    if (!ordnerFehler.empty()) {
+      Lauf.Log.Add(TextFuerSprache("Download-Ordner konnte nicht angelegt werden", "Could not create download folder") +
+                       ": " + ordnerFehler,
                    litError);
       Lauf.Status = sError;
       Fenster.Meldung(TextFuerSprache("Der Download-Ordner konnte nicht angelegt werden!",
-                                      "The download folder could not be created!"),
+                                      "The download folder could not be created!") +
+                          "\r\n" + ordnerFehler,
                       TMeldungArt::Information, TMeldungKnoepfe::Ok);
       Lauf.CancelS = true;
       return Ende(TAblaufWeiter::Schliessen);
@@ -213,6 +227,43 @@ TAblaufWeiter TUpdaterAblauf::Phase1() {
   return Ende(TAblaufWeiter::Schliessen);
 }
 
+bool TUpdaterAblauf::UnterbrocheneInstallationPruefen() {
+  const std::string ordner = MitTrenner(PfadText(PfadVon(Lauf.UpdaterPfad).parent_path()));
+  std::string fehler;
+  try {
+    switch (UnterbrocheneInstallationBeenden(ordner, Lauf.Warten)) {
+      case TUnterbrocheneInstallation::Keine:
+        return true;
+      case TUnterbrocheneInstallation::Zurueckgenommen:
+        Lauf.Log.Add(TextFuerSprache("Eine unterbrochene Installation wurde zurückgenommen.",
+                                     "An interrupted installation was rolled back."),
+                     litWarning);
+        return true;
+      case TUnterbrocheneInstallation::Abgeschlossen:
+        Lauf.Log.Add(TextFuerSprache("Eine unterbrochene Installation wurde abgeschlossen.",
+                                     "An interrupted installation was completed."),
+                     litWarning);
+        return true;
+      case TUnterbrocheneInstallation::Laeuft:
+        fehler = TextFuerSprache("Eine andere Installation dieses Programms läuft gerade.",
+                                 "Another installation of this program is running.");
+        break;
+    }
+  } catch (const std::exception& e) {
+    fehler = FehlerMitKlasse(e);
+  }
+  Lauf.Log.Add(FormatFuerSprache("Die unterbrochene Installation in \"%s\" konnte nicht beendet werden: %s",
+                                 "Could not finish the interrupted installation in \"%s\": %s", {ordner, fehler}),
+               litError);
+  Lauf.Status = sError;
+  Fenster.Meldung(TextFuerSprache("Eine unterbrochene Installation konnte weder abgeschlossen noch zurückgenommen "
+                                  "werden.",
+                                  "An interrupted installation could neither be completed nor rolled back.") +
+                      "\r\n" + fehler,
+                  TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+  return false;
+}
+
 TAblaufWeiter TUpdaterAblauf::Phase2() {
   FPhase = 2;
   try {
@@ -251,16 +302,15 @@ bool TUpdaterAblauf::SchliessenAnfrage() {
 void TUpdaterAblauf::FokusUebergeben(bool warten) {
   IHauptprogramm& hp = Hauptprogramm();
   const std::string programm = Lauf.KonfigZeile(3);
-  int vergangen = 0;
   if (warten)
-    for (; vergangen < 500; vergangen += 25) Lauf.Warten(25);
-  const int beginn = vergangen;
+    for (int ms = 0; ms < 500; ms += 25) Lauf.Warten(25);
+  // The main program's window by its caption, checked, and the first usable window of its process:
+  // the main window itself, or the dialog the user left open in it.
   bool gefunden = false;
-  for (;;) {
-    gefunden = hp.FensterFinden() && hp.FensterGehoertHauptprogramm();
-    if (gefunden || !warten || vergangen - beginn >= 1500) break;
+  for (int ms = 0;; ms += 50) {
+    gefunden = hp.BedienbaresFensterFinden();
+    if (gefunden || !warten || ms >= 1500) break;
     Lauf.Warten(50);
-    vergangen += 50;
   }
   if (!gefunden) {
     Lauf.Log.Add(FormatFuerSprache("Keine Fokusübergabe an \"%s\": kein geprüftes sichtbares, bedienbares "
@@ -272,7 +322,7 @@ void TUpdaterAblauf::FokusUebergeben(bool warten) {
     return;
   }
   int code = 0;
-  if (!hp.VordergrundErlauben(code))
+  if (!hp.ImVordergrund() && !hp.VordergrundErlauben(code))
     Lauf.Log.Add(FormatFuerSprache("Windows hat die zusätzliche Vordergrundfreigabe für \"%s\" abgelehnt (Fehler %d). "
                                    "Die Aktivierung wird trotzdem versucht; die Aktualisierung ist davon nicht "
                                    "betroffen.",
@@ -280,19 +330,28 @@ void TUpdaterAblauf::FokusUebergeben(bool warten) {
                                    "Activation will still be attempted; the update is unaffected.",
                                    {programm, static_cast<long long>(code)}),
                  litInfo);
-  if (!hp.Senden(THauptprogrammAnfrage::Fokus, code)) {
-    Lauf.Log.Add(FormatFuerSprache("Die Fokusnachricht an \"%s\" konnte nicht gesendet werden. Windows-Fehler %d.",
-                                   "Could not send the focus request to \"%s\". Windows error %d.",
-                                   {programm, static_cast<long long>(code)}),
-                 litInfo);
-    return;
+  if (hp.GefundenesFensterBedienbar()) {
+    if (hp.HauptfensterVerdeckt()) {
+      // A dialog of the main program is what shows: it is activated itself, as the main window
+      // could not pass the focus on.
+      if (!hp.DirektAktivieren())
+        Lauf.Log.Add(FormatFuerSprache("Das sichtbare Meldungsfenster von \"%s\" konnte nicht direkt aktiviert werden.",
+                                       "Could not directly activate the visible dialog window of \"%s\".", {programm}),
+                     litInfo);
+    } else if (!hp.Senden(THauptprogrammAnfrage::Fokus, code)) {
+      Lauf.Log.Add(FormatFuerSprache("Die Fokusnachricht an \"%s\" konnte nicht gesendet werden. Windows-Fehler %d.",
+                                     "Could not send the focus request to \"%s\". Windows error %d.",
+                                     {programm, static_cast<long long>(code)}),
+                   litInfo);
+      return;
+    }
   }
-  // The main program must keep the foreground for more than 199 ms.
+  // The main program must keep the foreground with a usable window for more than 199 ms.
   int imVordergrund = 0;
   for (int ms = 0; ms < 2000; ms += 25) {
     Lauf.Warten(25);
-    if (!hp.FensterGehoertHauptprogramm()) return;
-    imVordergrund = hp.ImVordergrund() ? imVordergrund + 25 : 0;
+    if (!hp.GefundenesFensterBedienbar()) return;
+    imVordergrund = hp.VordergrundBedienbar() ? imVordergrund + 25 : 0;
     if (imVordergrund > 199) return;
   }
   Lauf.Log.Add(FormatFuerSprache("Das sichtbare Programmfenster von \"%s\" ist nach der Fokusübergabe noch nicht im "
@@ -363,6 +422,7 @@ void TUpdaterAblauf::Abschliessen() {
   for (const std::string& datei : {Lauf.CfgFilename, Lauf.VergleichFilename}) {
     if (datei.empty()) continue;
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(PfadVon(datei), ec))) Lauf.Loeschen(datei, 251, 25);
+    // The run has ended (CancelS is set): the attempts are not cut short by it.
+    if (fs::exists(fs::symlink_status(PfadVon(datei), ec))) Lauf.Loeschen(datei, 251, 25, false);
   }
 }

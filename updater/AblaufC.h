@@ -98,6 +98,9 @@ class TUpdaterAblauf {
 
  private:
   TAblaufWeiter Ende(TAblaufWeiter weiter);
+  // Finishes or takes back an installation a crash interrupted; false (logged, shown, Status sError)
+  // when the installation folder could not be brought to one state.
+  bool UnterbrocheneInstallationPruefen();
   void Fehler(const std::exception& e);
   IHauptprogramm& Hauptprogramm();
   void DateienAendernSetzen(bool an);

@@ -10,6 +10,7 @@
 #include "updater/KonfigurationC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
+#include "updater/SichererOrdnerC.h"
 #include "updater/UpdaterJobsC.h"
 #include "updater/UpdaterSpracheC.h"
 
@@ -28,10 +29,11 @@ uint16_t Wort(const std::string& d, std::size_t i) {
 }
 uint32_t Doppelwort(const std::string& d, std::size_t i) { return Wort(d, i) | static_cast<uint32_t>(Wort(d, i + 2)) << 16; }
 
-void Lesen(std::ifstream& f, uint64_t pos, std::string& puffer, std::size_t anzahl, const std::string& archiv) {
+void Lesen(dateizugriff::TLeseDatei& f, uint64_t pos, std::string& puffer, std::size_t anzahl,
+           const std::string& archiv) {
   puffer.assign(anzahl, '\0');
-  f.seekg(static_cast<std::streamoff>(pos));
-  if (!f.read(puffer.data(), static_cast<std::streamsize>(anzahl))) throw ArchivBeschaedigt(archiv);
+  f.Positionieren(pos);
+  if (f.Lesen(puffer.data(), anzahl) != anzahl) throw ArchivBeschaedigt(archiv);
 }
 
 TArchivEintragArt ArtBestimmen(const std::string& name, uint16_t erstelltVon, uint32_t extern_) {
@@ -52,10 +54,12 @@ EUpdater ArchivBeschaedigt(const std::string& archiv) {
 }
 
 std::vector<TArchivEintrag> ZipVerzeichnisLesen(const std::string& archiv) {
-  std::ifstream f(PfadVon(archiv), std::ios::binary);
-  if (!f) throw EFOpenError(FormatFuerSprache("Datei \"%s\" kann nicht geöffnet werden", "Cannot open file \"%s\"", {archiv}));
-  f.seekg(0, std::ios::end);
-  const uint64_t groesse = static_cast<uint64_t>(f.tellg());
+  dateizugriff::TLeseDatei f(archiv);
+  return ZipVerzeichnisLesen(f, archiv);
+}
+
+std::vector<TArchivEintrag> ZipVerzeichnisLesen(dateizugriff::TLeseDatei& f, const std::string& archiv) {
+  const uint64_t groesse = static_cast<uint64_t>(f.Groesse());
   if (groesse < kEndeGroesse) throw ArchivBeschaedigt(archiv);
   // The end record sits in the last 22 bytes plus at most 65535 bytes of comment.
   const std::size_t hinten = static_cast<std::size_t>(std::min<uint64_t>(groesse, kEndeGroesse + 65535));
@@ -106,64 +110,66 @@ std::vector<TArchivEintrag> ZipVerzeichnisLesen(const std::string& archiv) {
 }
 
 namespace {
-// The folder the archive is unpacked into before it joins the download folder; removed on every way out.
+// The folder the archive is unpacked into before it joins the download folder, a level of our own
+// in the download folder; removed with what it holds on every way out.
 class TFrischerOrdner {
  public:
-  explicit TFrischerOrdner(const std::string& basis) {
+  explicit TFrischerOrdner(TSichererOrdner& ordner) : FOrdner(ordner) {
     std::string guid;
-    dateizugriff::NeueGuid(guid);
-    const std::string pfad = basis + ".entpacken_" + guid;
-    int code = 0;
-    if (!OrdnerEbeneAnlegen(pfad, code)) throw EOSError(pfad + ": " + OSFehlerBeschreibung(code), code);
-    FPfad = MitTrenner(pfad);
+    if (!dateizugriff::NeueGuid(guid))
+      throw EUpdater(TextFuerSprache("Temporärer Dateiname konnte nicht erzeugt werden.",
+                                     "Could not create a temporary file name."));
+    FName = ".entpacken_" + guid;
+    if (FOrdner.OrdnerAnlegen(FName).size() != 1)
+      throw EUpdater(FormatFuerSprache("Der Ordner \"%s\" besteht schon.", "The folder \"%s\" exists already.",
+                                       {FOrdner.Voll(FName)}));
   }
   ~TFrischerOrdner() {
-    std::error_code ec;
-    fs::remove_all(PfadVon(FPfad), ec);  // never follows a link; only our own files lie here
+    try {
+      FOrdner.Leeren(FName);
+      int code = 0;
+      FOrdner.OrdnerEntfernen(FName, code);
+    } catch (const std::exception&) {
+      // Left for the end of the run, which empties the download folder.
+    }
   }
-  const std::string& Pfad() const { return FPfad; }
+  std::string Unter(const std::string& rel) const { return FName + "\\" + rel; }
 
  private:
-  std::string FPfad;
+  TSichererOrdner& FOrdner;
+  std::string FName;
 };
-
-// Creates the folders of a relative update path below a folder, level by level; an existing level
-// must be a real folder.
-void OrdnerAnlegen(const std::string& basis, const std::string& relativOrdner) {
-  if (relativOrdner.empty()) return;
-  std::string pfad = MitTrenner(basis);
-  std::size_t start = 0;
-  while (start <= relativOrdner.size()) {
-    const std::size_t ende = relativOrdner.find('\\', start);
-    const std::string teil = relativOrdner.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
-    pfad += teil;
-    int code = 0;
-    if (!OrdnerEbeneAnlegen(pfad, code) && PfadArtLesen(pfad) != TPfadArt::Ordner)
-      throw EOSError(pfad + ": " + OSFehlerBeschreibung(code), code);
-    pfad += PfadTrenner();
-    if (ende == std::string::npos) break;
-    start = ende + 1;
-  }
-}
 
 std::string OrdnerVon(const std::string& relativ) {
   const auto p = relativ.rfind('\\');
   return p == std::string::npos ? std::string() : relativ.substr(0, p);
 }
+
+// The file's bytes must be those this run received for it.
+void EmpfangPruefen(dateizugriff::TLeseDatei& datei, const TEmpfang* empfang, const std::string& pfad) {
+  TSha256 sha;
+  std::vector<char> puffer(kDateiBlock);
+  int64_t bytes = 0;
+  while (const std::size_t n = datei.Lesen(puffer.data(), puffer.size())) {
+    sha.Hinzufuegen(puffer.data(), n);
+    bytes += static_cast<int64_t>(n);
+  }
+  if (!empfang || empfang->Groesse != bytes || empfang->Sha256 != sha.Ende())
+    throw EUpdater(FormatFuerSprache("Die Datei \"%s\" ist nicht die, die heruntergeladen wurde.",
+                                     "The file \"%s\" is not the one that was downloaded.", {pfad}));
+}
 }  // namespace
 
 bool TUpdaterLauf::ArchiveEntpacken() {
   std::vector<std::string> archive;
-  std::error_code ec;
-  for (fs::directory_iterator it(PfadVon(DownloadOrdner), ec), ende; !ec && it != ende; it.increment(ec)) {
-    if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
-    const std::string name = PfadText(it->path().filename());
-    if (name.size() > 4 && AsciiGleich(name.substr(name.size() - 4), ".zip") && ServerFiles.Enthaelt(name))
-      archive.push_back(name);
+  for (const auto& e : Download().Liste("")) {
+    if (e.Art != TPfadArt::Datei) continue;
+    if (e.Name.size() > 4 && AsciiGleich(e.Name.substr(e.Name.size() - 4), ".zip") && ServerFiles.Enthaelt(e.Name))
+      archive.push_back(e.Name);
   }
   for (const auto& name : archive) {
     if (CancelS) break;
-    if (!ArchivEntpacken(DownloadOrdner + name)) return false;
+    if (!ArchivEntpacken(Download().Voll(name))) return false;
   }
   return true;
 }
@@ -172,16 +178,22 @@ bool TUpdaterLauf::ArchivEntpacken(const std::string& archiv) {
   const std::string status = Oberflaeche.StatusTextHolen();
   Oberflaeche.StatusSetzen(TextFuerSprache("Entpacke Archiv...", "Extracting archive..."));
   bool ergebnis = false;
+  const std::string name = PfadText(PfadVon(archiv).filename());
   try {
+    TSichererOrdner& ordner = Download();
     TUpdaterJobs pruefer(DownloadOrdner);
     if (!ArchivLeser) throw EUpdater("no ZIP reader");
+    // Only an archive with the bytes this run received is opened, and it is read through the file
+    // opened here alone.
+    const std::unique_ptr<dateizugriff::TLeseDatei> datei = ordner.LeseDatei(name);
+    EmpfangPruefen(*datei, Empfangen.Finden(name), archiv);
     // The whole list is checked before a single byte is written.
-    const std::vector<TArchivEintrag> liste = ZipVerzeichnisLesen(archiv);
+    const std::vector<TArchivEintrag> liste = ZipVerzeichnisLesen(*datei, archiv);
     if (liste.size() > ArchivGrenzen.MaxEintraege)
       throw EUpdater(FormatFuerSprache("Das Archiv hat zu viele Einträge (%d).", "The archive has too many entries (%d).",
                                        {static_cast<long long>(liste.size())}));
     std::vector<std::string> relativ;
-    std::vector<std::string> dateien;
+    std::vector<std::size_t> dateien;
     TPfadListe gesehen;
     uint64_t gesamt = 0;
     for (const auto& e : liste) {
@@ -197,30 +209,37 @@ bool TUpdaterLauf::ArchivEntpacken(const std::string& archiv) {
         throw EUpdater(FormatFuerSprache("Archiveintrag ist zu groß: \"%s\"", "Archive entry is too large: \"%s\"",
                                          {LogWert(e.Name)}));
       relativ.push_back(rel);
-      if (e.Art == TArchivEintragArt::Datei) dateien.push_back(rel);
+      if (e.Art == TArchivEintragArt::Datei) dateien.push_back(relativ.size() - 1);
     }
 
-    // Entries go one by one to their checked paths in a fresh folder of our own.
-    TFrischerOrdner frisch(DownloadOrdner);
+    // Entries go one by one to their checked paths in a fresh folder of our own, each fingerprinted
+    // as it is written: those bytes are what the installation may take from the archive.
+    TFrischerOrdner frisch(ordner);
+    std::vector<TEmpfang> empfangen(liste.size());
     {
-      std::unique_ptr<dateizugriff::TNeueDatei> datei;
+      std::unique_ptr<dateizugriff::TNeueDatei> neu;
       std::size_t offen = liste.size();
       uint64_t bytes = 0, summe = 0;
+      TSha256 sha;
       auto abschliessen = [&] {
         if (offen == liste.size()) return;
         if (bytes != liste[offen].Groesse) throw ArchivBeschaedigt(archiv);
         // The download folder is only a staging place: the installed copy is the one made durable.
-        datei.reset();
+        neu->Schliessen();
+        neu.reset();
+        empfangen[offen].Groesse = static_cast<int64_t>(bytes);
+        empfangen[offen].Sha256 = sha.Ende();
         offen = liste.size();
       };
       for (std::size_t i = 0; i < liste.size(); ++i)
-        if (liste[i].Art == TArchivEintragArt::Ordner) OrdnerAnlegen(frisch.Pfad(), relativ[i]);
-      ArchivLeser->Entpacken(archiv, liste, [&](std::size_t index, const char* daten, std::size_t anzahl) {
+        if (liste[i].Art == TArchivEintragArt::Ordner) ordner.OrdnerAnlegen(frisch.Unter(relativ[i]));
+      datei->Positionieren(0);
+      ArchivLeser->Entpacken(*datei, archiv, liste, [&](std::size_t index, const char* daten, std::size_t anzahl) {
         if (index >= liste.size() || liste[index].Art != TArchivEintragArt::Datei) throw ArchivBeschaedigt(archiv);
         if (index != offen) {
           abschliessen();
-          OrdnerAnlegen(frisch.Pfad(), OrdnerVon(relativ[index]));
-          datei = std::make_unique<dateizugriff::TNeueDatei>(PfadUnter(frisch.Pfad(), relativ[index]));
+          ordner.OrdnerAnlegen(OrdnerVon(frisch.Unter(relativ[index])));
+          neu = ordner.NeueDatei(frisch.Unter(relativ[index]));
           offen = index;
           bytes = 0;
         }
@@ -230,17 +249,18 @@ bool TUpdaterLauf::ArchivEntpacken(const std::string& archiv) {
         if (bytes > liste[index].Groesse || bytes > ArchivGrenzen.MaxEintragBytes || summe > ArchivGrenzen.MaxGesamtBytes)
           throw EUpdater(FormatFuerSprache("Archiveintrag ist zu groß: \"%s\"", "Archive entry is too large: \"%s\"",
                                            {LogWert(liste[index].Name)}));
-        datei->Schreiben(daten, anzahl);
+        neu->Schreiben(daten, anzahl);
+        sha.Hinzufuegen(daten, anzahl);
       });
       abschliessen();
       // Empty files get no bytes from the reader.
-      for (std::size_t i = 0; i < liste.size(); ++i) {
-        if (liste[i].Art != TArchivEintragArt::Datei) continue;
-        const std::string ziel = PfadUnter(frisch.Pfad(), relativ[i]);
-        if (PfadArtLesen(ziel) == TPfadArt::Fehlt) {
+      for (const std::size_t i : dateien) {
+        const std::string ziel = frisch.Unter(relativ[i]);
+        if (ordner.Art(ziel) == TPfadArt::Fehlt) {
           if (liste[i].Groesse != 0) throw ArchivBeschaedigt(archiv);
-          OrdnerAnlegen(frisch.Pfad(), OrdnerVon(relativ[i]));
-          dateizugriff::TNeueDatei leer(ziel);
+          ordner.OrdnerAnlegen(OrdnerVon(ziel));
+          ordner.NeueDatei(ziel)->Schliessen();
+          empfangen[i].Sha256 = Sha256("");
         }
       }
     }
@@ -249,22 +269,27 @@ bool TUpdaterLauf::ArchivEntpacken(const std::string& archiv) {
     for (std::size_t i = 0; i < liste.size(); ++i) {
       if (liste[i].Art == TArchivEintragArt::Ordner) {
         pruefer.PfadPruefen(PfadUnter(DownloadOrdner, relativ[i]));
-        OrdnerAnlegen(DownloadOrdner, relativ[i]);
+        ordner.OrdnerAnlegen(relativ[i]);
       }
     }
-    for (const auto& rel : dateien) {
-      const std::string ziel = PfadUnter(DownloadOrdner, rel);
-      pruefer.PfadPruefen(ziel);
-      OrdnerAnlegen(DownloadOrdner, OrdnerVon(rel));
+    for (const std::size_t i : dateien) {
+      const std::string& rel = relativ[i];
+      pruefer.PfadPruefen(PfadUnter(DownloadOrdner, rel));
+      ordner.OrdnerAnlegen(OrdnerVon(rel));
       // A rename replaces a file (or a link) of that name as a whole, never writing through it.
-      std::error_code ec;
-      fs::rename(PfadVon(PfadUnter(frisch.Pfad(), rel)), PfadVon(ziel), ec);
-      if (ec) throw EOSError(ziel + ": " + OSFehlerBeschreibung(ec.value()), ec.value());
+      Empfangen.Entfernen(rel);
+      ordner.Umbenennen(frisch.Unter(rel), rel);
+      int64_t groesse = 0;
+      double datum = 0;
+      ordner.DateiInfo(rel, groesse, datum);
+      empfangen[i].Pfad = rel;
+      empfangen[i].Datum = datum;
+      Empfangen.Aufnehmen(empfangen[i]);
     }
 
-    for (const auto& rel : dateien) {
-      if (NamenGleich(rel, JobDateiname())) JobErwartet = true;
-      else ServerFiles.Hinzufuegen(rel);
+    for (const std::size_t i : dateien) {
+      if (NamenGleich(relativ[i], JobDateiname())) JobErwartet = true;
+      else ServerFiles.Hinzufuegen(relativ[i]);
     }
     ergebnis = true;
   } catch (const std::exception& e) {
@@ -274,8 +299,9 @@ bool TUpdaterLauf::ArchivEntpacken(const std::string& archiv) {
     ergebnis = false;
   }
   if (ergebnis && !CancelS) {
-    if (Loeschen(archiv, 251, 25)) {
-      ServerFiles.Entfernen(PfadText(PfadVon(archiv).filename()));
+    if (Wiederholen(251, 25, [&](int& code) { return Download().Entfernen(name, code); })) {
+      ServerFiles.Entfernen(name);
+      Empfangen.Entfernen(name);
     } else {
       ergebnis = false;
     }

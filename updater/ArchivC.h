@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "updater/UpdaterDateienC.h"
+
 enum class TArchivEintragArt { Datei, Ordner, Verknuepfung, Anderes };
 
 struct TArchivEintrag {
@@ -30,6 +32,8 @@ EUpdater ArchivBeschaedigt(const std::string& archiv);
 // The entries of the archive's central directory, in its order. Throws EUpdater when the file is
 // no ZIP archive this updater reads (damaged, encrypted, spanning, ZIP64, other compression).
 std::vector<TArchivEintrag> ZipVerzeichnisLesen(const std::string& archiv);
+// The same from a file opened already (archiv names it in messages).
+std::vector<TArchivEintrag> ZipVerzeichnisLesen(dateizugriff::TLeseDatei& datei, const std::string& archiv);
 
 // Receives the inflated bytes of entry index (index into the list), in pieces; may throw to stop.
 using TArchivSchreiber = std::function<void(std::size_t index, const char* daten, std::size_t anzahl)>;
@@ -37,8 +41,9 @@ using TArchivSchreiber = std::function<void(std::size_t index, const char* daten
 class IArchivLeser {
  public:
   virtual ~IArchivLeser() = default;
-  // Inflates the archive's entries in the order of the list read before; an entry that does not
-  // match the list (name, kind, count), a damaged or short stream and a bad checksum throw EUpdater.
-  virtual void Entpacken(const std::string& archiv, const std::vector<TArchivEintrag>& liste,
-                         const TArchivSchreiber& schreiber) = 0;
+  // Inflates the archive's entries from the open file (read from its start; archiv names it in
+  // messages) in the order of the list read before; an entry that does not match the list (name,
+  // kind, count), a damaged or short stream and a bad checksum throw EUpdater.
+  virtual void Entpacken(dateizugriff::TLeseDatei& datei, const std::string& archiv,
+                         const std::vector<TArchivEintrag>& liste, const TArchivSchreiber& schreiber) = 0;
 };

@@ -9,6 +9,8 @@
 #include "foundation/Utf8.h"
 #include "updater/LogC.h"
 #include "updater/PfadRegelnC.h"
+#include "updater/SichererOrdnerC.h"
+#include "updater/Sha256C.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
 #include "updater/UpdaterSpracheC.h"
@@ -28,16 +30,11 @@ bool StatusWiederholbar(long status) {
 constexpr int kLoeschVersuche = 251;
 constexpr int kLoeschAbstand = 25;
 
-bool Vorhanden(const std::string& pfad) {
-  try {
-    return PfadArtLesen(pfad) != TPfadArt::Fehlt;
-  } catch (const std::exception&) {
-    return true;  // there, but not readable
-  }
-}
 }  // namespace
 
 std::string UpdateServerAdresse() { return OV_UPDATE_BASIS_URL; }
+
+int64_t SummeBegrenzt(int64_t a, int64_t b) { return a > INT64_MAX - b ? INT64_MAX : a + b; }
 
 THttpsEinstellungen StandardHttpsEinstellungen() {
   THttpsEinstellungen e;
@@ -48,28 +45,56 @@ THttpsEinstellungen StandardHttpsEinstellungen() {
 // ---------------------------------------------------------------------------------------------
 // The request thread
 
-TUpdaterHttpsThread::TUpdaterHttpsThread(std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit,
-                                         uint64_t beginn, uint64_t gesamtZeit, std::string caDatei)
-    : FUrl(std::move(url)),
-      FZiel(ziel),
-      FConnectZeit(connectZeit),
-      FLeseZeit(leseZeit),
-      FBeginn(beginn),
-      FGesamtZeit(gesamtZeit),
-      FCaDatei(std::move(caDatei)) {}
+TUpdaterHttpsThread::TUpdaterHttpsThread(THttpsSitzung& sitzung)
+    : FSitzung(sitzung), FThread([this] { Arbeiten(); }) {}
 
 TUpdaterHttpsThread::~TUpdaterHttpsThread() {
   Terminate();
-  WarteFor();
+  {
+    std::lock_guard<std::mutex> l(FEndeSperre);
+    FAufhoeren = true;
+  }
+  FEndeSignal.notify_all();
+  if (FThread.joinable()) FThread.join();
 }
 
-void TUpdaterHttpsThread::Start() {
-  FThread = std::thread([this] {
-    Execute();
+void TUpdaterHttpsThread::Start(std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit,
+                                uint64_t beginn, uint64_t gesamtZeit, std::string caDatei) {
+  WarteFor();
+  {
+    std::lock_guard<std::mutex> l(FSperre);
+    FEmpfangen = 0;
+  }
+  FUrl = std::move(url);
+  FZiel = &ziel;
+  FConnectZeit = connectZeit;
+  FLeseZeit = leseZeit;
+  FBeginn = beginn;
+  FGesamtZeit = gesamtZeit;
+  FCaDatei = std::move(caDatei);
+  FFehler.clear();
+  FWiederholbar = false;
+  FTerminiert.store(false);
+  {
     std::lock_guard<std::mutex> l(FEndeSperre);
+    FBeendet = false;
+    FAuftrag = true;
+  }
+  FEndeSignal.notify_all();
+}
+
+void TUpdaterHttpsThread::Arbeiten() {
+  std::unique_lock<std::mutex> l(FEndeSperre);
+  while (true) {
+    FEndeSignal.wait(l, [this] { return FAuftrag || FAufhoeren; });
+    if (FAufhoeren) return;
+    FAuftrag = false;
+    l.unlock();
+    Execute();
+    l.lock();
     FBeendet = true;
     FEndeSignal.notify_all();
-  });
+  }
 }
 
 bool TUpdaterHttpsThread::WarteAufEnde(int ms) {
@@ -78,7 +103,8 @@ bool TUpdaterHttpsThread::WarteAufEnde(int ms) {
 }
 
 void TUpdaterHttpsThread::WarteFor() {
-  if (FThread.joinable()) FThread.join();
+  std::unique_lock<std::mutex> l(FEndeSperre);
+  FEndeSignal.wait(l, [this] { return FBeendet; });
 }
 
 int64_t TUpdaterHttpsThread::EmpfangeneBytes() const {
@@ -102,8 +128,8 @@ void TUpdaterHttpsThread::Execute() {
     o.VerbindenMs = FConnectZeit;
     o.AntwortMs = FLeseZeit;
     o.GesamtMs = 0;  // the budget is watched below, across all attempts of a file
-    o.MaxBytes = FZiel.MaxBytes;
-    o.ErwarteteBytes = FZiel.Groesse;
+    o.MaxBytes = FZiel->MaxBytes;
+    o.ErwarteteBytes = FZiel->Groesse;
     o.CaDatei = FCaDatei;
     o.UserAgent = kHttpsUserAgent;
     bool abbrechen = false;
@@ -118,13 +144,13 @@ void TUpdaterHttpsThread::Execute() {
     std::exception_ptr zielFehler;
     const THttpsZiel ziel = [this, &zielFehler](const char* daten, std::size_t n) {
       try {
-        return FZiel.Schreiben(daten, n);
+        return FZiel->Schreiben(daten, n);
       } catch (...) {
         zielFehler = std::current_exception();
         return false;
       }
     };
-    const THttpsAntwort a = HttpsHolen(HttpsAdresseKodieren(FUrl), o, ziel);
+    const THttpsAntwort a = FSitzung.Holen(HttpsAdresseKodieren(FUrl), o, ziel);
     // A cancel or the end of the budget: the window's thread tells which, without an error here.
     if (FTerminiert.load() || a.Art == THttpsFehlerArt::Abgebrochen) return;
     switch (a.Art) {
@@ -136,12 +162,12 @@ void TUpdaterHttpsThread::Execute() {
       case THttpsFehlerArt::ZuGross:
         throw EUpdaterHttps(FormatFuerSprache("Die Antwort des Servers ist größer als %d Bytes: %s",
                                               "The server's answer is larger than %d bytes: %s",
-                                              {static_cast<int64_t>(FZiel.MaxBytes), FUrl}),
+                                              {static_cast<int64_t>(FZiel->MaxBytes), FUrl}),
                             false);
       case THttpsFehlerArt::LaengeFalsch:
         throw EUpdaterHttps(FormatFuerSprache("Die Antwort des Servers hat nicht die erwartete Größe von %d Bytes: %s",
                                               "The server's answer does not have the expected size of %d bytes: %s",
-                                              {FZiel.Groesse, FUrl}),
+                                              {FZiel->Groesse, FUrl}),
                             false);
       case THttpsFehlerArt::Zeitlimit:
         throw EUpdaterHttpsClient(TextFuerSprache("Zeitüberschreitung beim Warten auf den Server.",
@@ -195,21 +221,19 @@ void TUpdaterDownload::HttpsAbrufen(const std::string& adresse, const TAbrufZiel
   if (Lauf.CancelS) throw EAbort(AbbruchText());
   FHttpStart = start != 0 ? start : Tick();
   FHttpAktiv = true;
+  if (!FThread) FThread = std::make_unique<TUpdaterHttpsThread>(FSitzung);
+  TUpdaterHttpsThread& thread = *FThread;
+  // In every case at the end: the request is asked to end and waited for.
   struct TEnde {
     TUpdaterDownload& D;
-    std::unique_ptr<TUpdaterHttpsThread> Thread;
+    TUpdaterHttpsThread& Thread;
     ~TEnde() {
-      if (Thread) {
-        Thread->Terminate();
-        Thread->WarteFor();
-      }
+      Thread.Terminate();
+      Thread.WarteFor();
       D.FHttpAktiv = false;
     }
-  } ende{*this, nullptr};
-  ende.Thread = std::make_unique<TUpdaterHttpsThread>(adresse, ziel, FHttps.ConnectZeit, FHttps.LeseZeit, FHttpStart,
-                                                      FHttps.GesamtZeit, FHttps.CaDatei);
-  TUpdaterHttpsThread& thread = *ende.Thread;
-  thread.Start();
+  } ende{*this, thread};
+  thread.Start(adresse, ziel, FHttps.ConnectZeit, FHttps.LeseZeit, FHttpStart, FHttps.GesamtZeit, FHttps.CaDatei);
   bool zeitlimit = false;
   while (!thread.WarteAufEnde(kHttpsTakt)) {
     Pumpen();
@@ -217,7 +241,8 @@ void TUpdaterDownload::HttpsAbrufen(const std::string& adresse, const TAbrufZiel
     if (zeitlimit || Lauf.CancelS) thread.Terminate();
     if (FDownloadFortschritt) {
       const int64_t empfangen = std::min(thread.EmpfangeneBytes(), FDownloadDateiSize);
-      if (empfangen >= 0) Fortschritt.FortschrittSetzen(fpDownload, false, FDownloadBasis + empfangen, MaxSize);
+      if (empfangen >= 0)
+        Fortschritt.FortschrittSetzen(fpDownload, false, SummeBegrenzt(FDownloadBasis, empfangen), MaxSize);
     }
   }
   thread.WarteFor();
@@ -230,11 +255,13 @@ void TUpdaterDownload::HttpsAbrufen(const std::string& adresse, const TAbrufZiel
                                               "The maximum time for the HTTPS request was exceeded."));
 }
 
-bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std::string& ziel, int64_t groesse,
-                                          std::string& fehler) {
+bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std::string& rel, int64_t groesse,
+                                          double datum, std::string& fehler) {
   fehler.clear();
   if (Lauf.CancelS) return false;
-  DateiAttributeLoeschen(ziel);
+  TSichererOrdner& ordner = Lauf.Download();
+  const std::string ziel = ordner.Voll(rel);
+  Lauf.Empfangen.Entfernen(rel);
   const uint64_t start = Tick();
   int versuche = 0;
   bool erfolg = false;
@@ -248,21 +275,36 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
     ++versuche;
     bool wiederholbar = false;
     try {
-      // The target is made anew each time: whatever lies there (a file, a link) is removed, and
-      // the new file is created exclusively, so the download never writes through a link.
-      Lauf.Loeschen(ziel, 1, 0);
-      dateizugriff::TNeueDatei datei(ziel);
+      // The target is made anew each time in the folder made for this run: whatever lies there (a
+      // file, a link) is removed as itself, and the new file is created exclusively, so the
+      // download never writes through a link.
+      int code = 0;
+      if (!ordner.Entfernen(rel, code)) throw EOSError(ziel + ": " + OSFehlerBeschreibung(code), code);
+      std::unique_ptr<dateizugriff::TNeueDatei> datei = ordner.NeueDatei(rel);
+      TSha256 sha;
+      int64_t bytes = 0;
       TAbrufZiel abrufZiel;
-      abrufZiel.Schreiben = [&datei](const char* daten, std::size_t n) {
-        datei.Schreiben(daten, n);
+      abrufZiel.Schreiben = [&](const char* daten, std::size_t n) {
+        datei->Schreiben(daten, n);
+        sha.Hinzufuegen(daten, n);
+        bytes += static_cast<int64_t>(n);
         return true;
       };
       abrufZiel.Groesse = groesse;
       Fortschritt.FortschrittSetzen(fpDownload, false, FDownloadBasis, MaxSize);
       HttpsAbrufen(adresse, abrufZiel, start);
-      datei.SichernUndSchliessen();
+      // The download folder is only a staging place: the installed copy is the one made durable.
+      datei->Schliessen();
       erfolg = !Lauf.CancelS;
-      if (erfolg) fehler.clear();
+      if (erfolg) {
+        fehler.clear();
+        TEmpfang e;
+        e.Pfad = rel;
+        e.Groesse = bytes;
+        e.Sha256 = sha.Ende();
+        e.Datum = datum;
+        Lauf.Empfangen.Aufnehmen(std::move(e));
+      }
     } catch (const EUpdaterHttps& e) {
       fehler = FehlerMitKlasse(e);
       wiederholbar = e.Wiederholbar;
@@ -270,7 +312,14 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
       fehler = FehlerMitKlasse(e);
     }
     if (erfolg) break;
-    if (Vorhanden(ziel) && !Lauf.Loeschen(ziel, kLoeschVersuche, kLoeschAbstand)) {
+    bool weg = false;
+    try {
+      weg = ordner.Art(rel) == TPfadArt::Fehlt ||
+            Lauf.Wiederholen(kLoeschVersuche, kLoeschAbstand, [&](int& c) { return ordner.Entfernen(rel, c); }, false);
+    } catch (const std::exception&) {
+      weg = false;
+    }
+    if (!weg) {
       fehler += "\r\n" + TextFuerSprache("Die unvollständige Download-Datei konnte nicht gelöscht werden.",
                                          "The incomplete download file could not be deleted.");
       break;
@@ -285,15 +334,19 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
   return erfolg;
 }
 
-void TUpdaterDownload::DateiDatumGeben(const std::string& datei, double datum) {
-  for (int versuch = 0; versuch < kLoeschVersuche; ++versuch) {
-    if (versuch > 0) Lauf.Warten(kLoeschAbstand);
-    if (DateiDatumSetzen(datei, datum)) return;
-  }
-  // Without the manifest's date the file is fetched again in every run; the update goes on.
-  Lauf.Log.Add(FormatFuerSprache("Das Dateidatum von \"%s\" konnte nicht gesetzt werden",
-                                 "Could not set the file date of \"%s\"", {datei}),
-               litWarning);
+void TUpdaterDownload::DateiDatumGeben(const std::string& rel, double datum) {
+  TSichererOrdner& ordner = Lauf.Download();
+  // A date the file system cannot take is not tried again.
+  int64_t sekunden = 0;
+  if (DosZeitInUnix(datum, sekunden) &&
+      Lauf.Wiederholen(kLoeschVersuche, kLoeschAbstand, [&](int&) { return ordner.DatumSetzen(rel, datum); }))
+    return;
+  // The date of a download only shows in the download folder; the installed file gets the
+  // manifest's date from the record of what was received.
+  if (!Lauf.CancelS)
+    Lauf.Log.Add(FormatFuerSprache("Das Dateidatum von \"%s\" konnte nicht gesetzt werden",
+                                   "Could not set the file date of \"%s\"", {ordner.Voll(rel)}),
+                 litWarning);
 }
 
 bool TUpdaterDownload::DownloadsAusfuehren() {
@@ -305,14 +358,22 @@ bool TUpdaterDownload::DownloadsAusfuehren() {
     for (const TDownloadFile& f : DownloadFiles) {
       Pumpen();
       if (Lauf.CancelS) break;
-      std::error_code ec;
-      std::filesystem::create_directories(PfadVon(f.DownOrdner), ec);
-      if (ec || !std::filesystem::is_directory(PfadVon(f.DownOrdner), ec)) {
-        Lauf.Log.Add(TextFuerSprache("Download-Ordner konnte nicht angelegt werden", "Could not create download folder"),
+      // The folder of this run must still be where it was made, and every level below it ours.
+      Lauf.Download().Pruefen();
+      std::string ordnerFehler;
+      try {
+        Lauf.Download().OrdnerAnlegen(UpdateOrdnerTeil(f.Pfad));
+      } catch (const std::exception& e) {
+        ordnerFehler = Trim(e.what());
+      }
+      if (!ordnerFehler.empty()) {
+        Lauf.Log.Add(TextFuerSprache("Download-Ordner konnte nicht angelegt werden", "Could not create download folder") +
+                         ": " + ordnerFehler,
                      litError);
         Lauf.Status = sError;
         Lauf.Oberflaeche.Meldung(TextFuerSprache("Der Download-Ordner konnte nicht angelegt werden!",
-                                                 "The download folder could not be created!"),
+                                                 "The download folder could not be created!") +
+                                     "\r\n" + ordnerFehler,
                                  TMeldungArt::Information, TMeldungKnoepfe::Ok);
         Lauf.CancelS = true;
         break;
@@ -321,26 +382,30 @@ bool TUpdaterDownload::DownloadsAusfuehren() {
       FDownloadDateiSize = f.Size;
       FDownloadFortschritt = true;
       const std::string adresse = FHttps.BasisAdresse + f.ServOrdner.substr(1) + f.Name;
-      const std::string ziel = f.DownOrdner + f.Name;
+      const std::string ziel = Lauf.Download().Voll(f.Pfad);
       std::string fehler;
-      if (!DateiHerunterladen(adresse, ziel, f.Size, fehler)) {
+      if (!DateiHerunterladen(adresse, f.Pfad, f.Size, f.Datum, fehler)) {
         if (!Lauf.CancelS) throw EUpdater(fehler);
         break;
       }
       FDownloadFortschritt = false;
-      const int64_t erhalten = DateiGroesse(ziel);
-      if (erhalten != f.Size) {
+      int64_t erhalten = -1;
+      double datum = 0;
+      if (!Lauf.Download().DateiInfo(f.Pfad, erhalten, datum)) erhalten = -1;
+      const TEmpfang* empfang = Lauf.Empfangen.Finden(f.Pfad);
+      if (erhalten != f.Size || !empfang || empfang->Groesse != f.Size) {
+        Lauf.Empfangen.Entfernen(f.Pfad);
         Lauf.Log.Add(FormatFuerSprache("Falsche Downloadgröße bei \"%s\": erwartet %d Bytes, erhalten %d Bytes",
                                        "Incorrect download size for \"%s\": expected %d bytes, received %d bytes",
                                        {ziel, f.Size, erhalten}),
                      litError);
-        Lauf.Loeschen(ziel, kLoeschVersuche, kLoeschAbstand);
+        Lauf.Wiederholen(kLoeschVersuche, kLoeschAbstand, [&](int& c) { return Lauf.Download().Entfernen(f.Pfad, c); });
         throw EUpdater(TextFuerSprache("Die heruntergeladene Datei ist unvollständig",
                                        "The downloaded file is incomplete"));
       }
-      AktSize += f.Size;
+      AktSize = SummeBegrenzt(AktSize, f.Size);
       Fortschritt.FortschrittSetzen(fpDownload, false, AktSize, MaxSize);
-      DateiDatumGeben(ziel, f.Datum);
+      DateiDatumGeben(f.Pfad, f.Datum);
       if (Lauf.CancelS) break;
     }
     Lauf.Oberflaeche.StatusSetzen(TextFuerSprache("Aktualisierung wurde heruntergeladen", "Update downloaded"));

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,6 +40,12 @@ struct THttpsEinstellungen {
 std::string UpdateServerAdresse();
 THttpsEinstellungen StandardHttpsEinstellungen();
 
+// The largest file a manifest may list; a larger one is refused before anything is fetched.
+constexpr int64_t kMaxDateiGroesse = int64_t(4) << 30;
+
+// a + b, held at the largest value instead of overflowing (both at least 0).
+int64_t SummeBegrenzt(int64_t a, int64_t b);
+
 // Where a response body goes and what it may be: at most MaxBytes (0 = no cap), exactly Groesse
 // bytes (-1 = any).
 struct TAbrufZiel {
@@ -54,43 +61,52 @@ class EUpdaterHttpsClient : public EUpdater {
   const char* Klasse() const override { return "EUpdaterHttpsClient"; }
 };
 
-// One GET of an address into a target on a thread of its own. The window's thread creates,
-// starts, watches and joins it; the thread only writes the byte count (under the lock) and, before
-// it ends, its error.
+// The worker thread of the updater's requests: one GET at a time of an address into a target. The
+// window's thread starts each request, watches it and waits for its end; the worker only writes the
+// byte count (under the lock) and, before the request ends, its error. One worker serves every
+// request of a download run: a thread made anew for each file would cost more than many a file's
+// transfer on the one kept connection.
 class TUpdaterHttpsThread {
  public:
-  TUpdaterHttpsThread(std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit, uint64_t beginn,
-                      uint64_t gesamtZeit, std::string caDatei);
-  // Requests termination and waits for the thread.
+  explicit TUpdaterHttpsThread(THttpsSitzung& sitzung);
+  // Ends the request that runs and the worker itself.
   ~TUpdaterHttpsThread();
   TUpdaterHttpsThread(const TUpdaterHttpsThread&) = delete;
   TUpdaterHttpsThread& operator=(const TUpdaterHttpsThread&) = delete;
 
-  void Start();
+  // Starts one GET (the one before has ended); the budget of gesamtZeit ms began at beginn.
+  void Start(std::string url, const TAbrufZiel& ziel, long connectZeit, long leseZeit, uint64_t beginn,
+             uint64_t gesamtZeit, std::string caDatei);
+  // Asks the running request to end (it does so within 25 ms).
   void Terminate() { FTerminiert.store(true); }
-  // Waits up to ms for the end of the thread; true when it has ended.
+  // Waits up to ms for the end of the request; true when it has ended.
   bool WarteAufEnde(int ms);
+  // Waits for the end of the request.
   void WarteFor();
   int64_t EmpfangeneBytes() const;
-  // Raises EUpdaterHttps with the thread's error, if any (only after the thread has ended).
+  // Raises EUpdaterHttps with the request's error, if any (only after it has ended).
   void ErgebnisPruefen() const;
 
  private:
+  void Arbeiten();
   void Execute();
 
+  THttpsSitzung& FSitzung;
   std::string FUrl;
-  const TAbrufZiel& FZiel;
+  const TAbrufZiel* FZiel = nullptr;
   mutable std::mutex FSperre;
   int64_t FEmpfangen = 0;
-  long FConnectZeit, FLeseZeit;
-  uint64_t FBeginn, FGesamtZeit;
+  long FConnectZeit = 0, FLeseZeit = 0;
+  uint64_t FBeginn = 0, FGesamtZeit = 0;
   std::string FCaDatei;
   std::string FFehler;
   bool FWiederholbar = false;
   std::atomic<bool> FTerminiert{false};
   std::mutex FEndeSperre;
   std::condition_variable FEndeSignal;
-  bool FBeendet = false;
+  bool FAuftrag = false;  // a request is waiting for the worker
+  bool FBeendet = true;   // the last request has ended
+  bool FAufhoeren = false;
   std::thread FThread;
 };
 
@@ -114,9 +130,11 @@ class TUpdaterDownload {
   // Fetches the address into the target or raises (EAbort on a cancel, EUpdaterHttpZeitlimit when
   // the budget that began at start, 0 = now, is used up, EUpdaterHttps for the request's error).
   void HttpsAbrufen(const std::string& adresse, const TAbrufZiel& ziel, uint64_t start);
-  // Downloads one file of the listed size (-1 = any) with its retries; false with the reason in
-  // fehler. No partial file stays.
-  bool DateiHerunterladen(const std::string& adresse, const std::string& ziel, int64_t groesse, std::string& fehler);
+  // Downloads one file of the listed size (-1 = any) with its retries into the download folder
+  // (relative update path rel; the folder must exist) and records what arrived with its SHA-256 in
+  // the run's received files; false with the reason in fehler. No partial file stays.
+  bool DateiHerunterladen(const std::string& adresse, const std::string& rel, int64_t groesse, double datum,
+                          std::string& fehler);
   // The download phase: every queued file into the download folder, size checked, dated. True when
   // all arrived and the installation may follow; on failure the error is logged and shown and
   // CancelS is set.
@@ -143,10 +161,13 @@ class TUpdaterDownload {
   };
   void Pumpen() { Lauf.Oberflaeche.NachrichtenVerarbeiten(); }
   bool ManifestVerarbeiten(const std::string& adresse, const std::string& ordner, const std::string& text);
-  void DateiDatumGeben(const std::string& datei, double datum);
+  void DateiDatumGeben(const std::string& rel, double datum);
 
   TUpdaterLauf& Lauf;
   IUpdaterFortschritt& Fortschritt;
   THttpsEinstellungen FHttps;
+  // One connection for the manifests and every file of the run, and one worker for its requests.
+  THttpsSitzung FSitzung;
+  std::unique_ptr<TUpdaterHttpsThread> FThread;
   std::map<std::string, TListung> FListungen;  // every listed path (case-folded), for duplicates
 };

@@ -25,6 +25,20 @@ class IHauptprogramm {
   virtual bool Senden(THauptprogrammAnfrage anfrage, int& code) = 0;
   // The foreground window belongs to the main program.
   virtual bool ImVordergrund() = 0;
+
+  // For the focus hand-over at the end: finds the main window by its exact caption, else as the
+  // window whose caption ends with it, checks that its process runs the main program's file and
+  // takes that process's first top-level window in z-order that is visible, enabled and not
+  // minimised. False when there is none.
+  virtual bool BedienbaresFensterFinden() = 0;
+  // The main window is gone, hidden or minimised: what shows of the main program is a dialog.
+  virtual bool HauptfensterVerdeckt() = 0;
+  // Makes the window found the foreground window directly.
+  virtual bool DirektAktivieren() = 0;
+  // The window found is still visible, enabled and not minimised.
+  virtual bool GefundenesFensterBedienbar() = 0;
+  // The foreground window belongs to the main program and is visible, enabled and not minimised.
+  virtual bool VordergrundBedienbar() = 0;
 };
 
 // The real main program of the mutex name, window caption ending and program file.

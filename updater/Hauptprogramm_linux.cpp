@@ -68,6 +68,12 @@ class THauptprogrammLinux : public IHauptprogramm {
     return true;
   }
   bool ImVordergrund() override { return true; }  // the desktop decides; nothing to check here
+  // The channel is the only "window": usable when the main program at its end is checked.
+  bool BedienbaresFensterFinden() override { return FensterGehoertHauptprogramm(); }
+  bool HauptfensterVerdeckt() override { return false; }
+  bool DirektAktivieren() override { return true; }
+  bool GefundenesFensterBedienbar() override { return true; }
+  bool VordergrundBedienbar() override { return true; }
 
  private:
   static std::string Kanonisch(const std::string& pfad) {

@@ -68,11 +68,41 @@ class THauptprogrammWin : public IHauptprogramm {
     if (vorne) GetWindowThreadProcessId(vorne, &pid);
     return pid != 0 && pid == FPid;
   }
+  bool BedienbaresFensterFinden() override {
+    FBedienbar = nullptr;
+    FFenster = FindWindowW(nullptr, Breit(FTitel).c_str());
+    if (!FFenster) FFenster = reinterpret_cast<HWND>(FensterMitTitelende(FTitel));
+    if (!FensterGehoertHauptprogramm()) return false;
+    // The first usable window of the program in z-order: its main window, or the dialog it shows.
+    HWND w = GetTopWindow(nullptr);
+    for (int schritt = 0; w && schritt < 4096; ++schritt, w = GetWindow(w, GW_HWNDNEXT)) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(w, &pid);
+      if (pid == FPid && Bedienbar(w)) {
+        FBedienbar = w;
+        return true;
+      }
+    }
+    return false;
+  }
+  bool HauptfensterVerdeckt() override {
+    return !FFenster || !IsWindow(FFenster) || !IsWindowVisible(FFenster) || IsIconic(FFenster);
+  }
+  bool DirektAktivieren() override { return FBedienbar && SetForegroundWindow(FBedienbar); }
+  bool GefundenesFensterBedienbar() override { return Bedienbar(FBedienbar); }
+  bool VordergrundBedienbar() override { return ImVordergrund() && Bedienbar(GetForegroundWindow()); }
+
+  HWND GefundenesFenster() const { return FBedienbar; }
 
  private:
+  static bool Bedienbar(HWND w) {
+    return w && IsWindow(w) && IsWindowVisible(w) && IsWindowEnabled(w) && !IsIconic(w);
+  }
+
   std::string FName, FTitel;
   std::wstring FProgramm;
   HWND FFenster = nullptr;
+  HWND FBedienbar = nullptr;
   DWORD FPid = 0;
 };
 }  // namespace

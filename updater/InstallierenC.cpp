@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <cstdio>
 #include <memory>
+#include <unordered_set>
 
 #include "foundation/NamenVergleich.h"
 #include "foundation/Plattform.h"
 #include "foundation/TextdateiC.h"
 #include "foundation/Utf8.h"
 #include "updater/ArbeitsordnerC.h"
+#include "updater/InstallJournalC.h"
+#include "updater/ManifestC.h"
+#include "updater/SichererOrdnerC.h"
+#include "updater/DownloadC.h"
 #include "updater/HauptprogrammC.h"
 #include "updater/SoftwareRegistrierenC.h"
 #include "updater/UpdaterDateienC.h"
@@ -40,19 +45,17 @@ std::string NvdaBibliothekName() {
 }
 
 namespace {
-// A name beside the file in its folder that no installation file has.
-std::string NameDaneben(const std::string& pfad, const std::string& endung) {
+constexpr int kVersuche = 251;
+constexpr int kAbstand = 25;
+
+// A name beside the relative path in its folder that no installation file has.
+std::string NameDaneben(const std::string& rel, const std::string& endung) {
   std::string guid;
   if (!dateizugriff::NeueGuid(guid))
     throw EUpdater(TextFuerSprache("Temporärer Dateiname konnte nicht erzeugt werden.",
                                    "Could not create a temporary file name."));
-  return PfadText(PfadVon(pfad).parent_path() / (".upd_" + guid + endung));
-}
-
-void Umbenennen(const std::string& von, const std::string& nach) {
-  std::error_code ec;
-  fs::rename(PfadVon(von), PfadVon(nach), ec);
-  if (ec) throw EOSError(von + ": " + OSFehlerBeschreibung(ec.value()), ec.value());
+  const std::string ordner = UpdateOrdnerTeil(rel);
+  return (ordner.empty() ? std::string() : ordner + "\\") + ".upd_" + guid + endung;
 }
 
 bool PasstInAnsi(const std::string& text) { return Cp1252ZuUtf8(Utf8ZuCp1252(text)) == text; }
@@ -62,12 +65,22 @@ class EGemeldet : public EUpdater {
  public:
   EGemeldet() : EUpdater("") {}
 };
+
+// Bytes of a staged file that differ from those received: no later attempt can mend that.
+class EUngleich : public EUpdater {
+ public:
+  using EUpdater::EUpdater;
+};
+
+EUpdater NichtEmpfangen(const std::string& pfad) {
+  return EUpdater(FormatFuerSprache("Die Datei \"%s\" ist nicht die, die heruntergeladen wurde.",
+                                    "The file \"%s\" is not the one that was downloaded.", {pfad}));
+}
 }  // namespace
 
 struct TInstallieren::TEintrag {
-  std::string Quelle, Ziel, Temp, Beiseite;
-  bool Ersetzt = false;
-  // The staged copy until it is flushed, with the source's size and date.
+  std::string Rel, Temp, Alt;
+  // The staged copy until it is flushed, with the received size and date.
   std::unique_ptr<dateizugriff::TNeueDatei> Offen;
   int64_t Groesse = 0;
   double Datum = 0;
@@ -99,21 +112,33 @@ void TInstallieren::OrdnerDateienErmitteln() {
   OrdnerFiles.clear();
   MaxSize = 0;
   AktSize = 0;
-  std::function<void(const fs::path&, const std::string&)> gehen = [&](const fs::path& ordner, const std::string& rel) {
-    std::error_code ec;
-    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-      const std::string name = PfadText(it->path().filename());
-      const std::string relativ = rel.empty() ? name : rel + "\\" + name;
-      const fs::file_type art = it->symlink_status(ec).type();
-      if (art == fs::file_type::directory) {
-        gehen(it->path(), relativ);
-      } else if (art == fs::file_type::regular && FLauf.ServerFiles.Enthaelt(relativ)) {
+  TSichererOrdner& download = FLauf.Download();
+  download.Pruefen();
+  std::function<void(const std::string&)> gehen = [&](const std::string& rel) {
+    for (const auto& e : download.Liste(rel)) {
+      const std::string relativ = rel.empty() ? e.Name : rel + "\\" + e.Name;
+      if (e.Art == TPfadArt::Ordner) {
+        gehen(relativ);
+        continue;
+      }
+      const TEmpfang* empfang = FLauf.Empfangen.Finden(relativ);
+      if (e.Art == TPfadArt::Datei && empfang && !empfang->Erledigt && FLauf.ServerFiles.Enthaelt(relativ)) {
         OrdnerFiles.push_back(relativ);
-        MaxSize += std::max<int64_t>(0, DateiGroesse(PfadText(it->path())));
+        MaxSize = SummeBegrenzt(MaxSize, empfang->Groesse);
       }
     }
   };
-  gehen(PfadVon(FLauf.DownloadOrdner), "");
+  gehen("");
+  // A received file that another program removed (or swapped for a link) fails the run: the
+  // installation would not be what the manifests list.
+  std::unordered_set<std::string> gefunden;
+  for (const auto& o : OrdnerFiles) gefunden.insert(Kleinschreibung(o));
+  for (const TEmpfang& e : FLauf.Empfangen.Alle()) {
+    if (e.Erledigt || !FLauf.ServerFiles.Enthaelt(e.Pfad)) continue;
+    if (!gefunden.count(Kleinschreibung(e.Pfad)))
+      throw EUpdater(FormatFuerSprache("Die heruntergeladene Datei \"%s\" fehlt.", "The downloaded file \"%s\" is missing.",
+                                       {download.Voll(e.Pfad)}));
+  }
   if (OrdnerFiles.size() <= 1) return;
   for (const std::string& name : {NvdaName, FLauf.UpdaterDateiname(), ZweiterUpdaterName()}) {
     if (name.empty()) continue;
@@ -122,17 +147,44 @@ void TInstallieren::OrdnerDateienErmitteln() {
   }
 }
 
-bool TInstallieren::Versuchen(int versuche, int abstandMs, const std::function<bool()>& schritt) {
-  for (int versuch = 0; versuch < versuche; ++versuch) {
-    if (versuch > 0) FLauf.Warten(abstandMs);
-    if (schritt()) return true;
+void TInstallieren::Wiederholt(TInstallSchritt schritt, int n, const std::function<void()>& aktion) {
+  for (int versuch = 1;; ++versuch) {
+    try {
+      if (Schrittprobe) Schrittprobe(schritt, n);
+      aktion();
+      return;
+    } catch (const EOSError& e) {
+      if (versuch >= kVersuche || DauerhafterFehler(e.Code)) throw;
+    }
+    FLauf.Warten(kAbstand);
   }
-  return false;
+}
+
+// The installed file (read without following a link) holds exactly the bytes received; reading
+// pumps messages and reports the check's progress from basis on, and a cancel ends it as unequal.
+bool TInstallieren::InhaltGleich(const std::string& rel, const TEmpfang& empfang, int64_t basis) {
+  int64_t groesse = -1;
+  double datum = 0;
+  TSichererOrdner& inst = FLauf.Installation();
+  if (!inst.DateiInfo(rel, groesse, datum) || groesse != empfang.Groesse) return false;
+  const std::unique_ptr<dateizugriff::TLeseDatei> datei = inst.LeseDatei(rel);
+  TSha256 sha;
+  std::vector<char> puffer(kDateiBlock);
+  int64_t gelesen = 0;
+  while (true) {
+    FLauf.Oberflaeche.NachrichtenVerarbeiten();
+    if (FLauf.CancelS) return false;
+    Melden(fpPruefen, false, SummeBegrenzt(basis, gelesen));
+    const std::size_t n = datei->Lesen(puffer.data(), puffer.size());
+    if (n == 0) break;
+    sha.Hinzufuegen(puffer.data(), n);
+    gelesen += static_cast<int64_t>(n);
+  }
+  return gelesen == empfang.Groesse && sha.Ende() == empfang.Sha256;
 }
 
 bool TInstallieren::NeueDatenPruefen() {
-  auto melden = [&](int64_t erledigt) { Melden(fpPruefen, false, erledigt); };
-  melden(0);
+  Melden(fpPruefen, false, 0);
   if (OrdnerFiles.empty()) {
     Melden(fpPruefen, true, MaxSize);
     return true;
@@ -142,29 +194,21 @@ bool TInstallieren::NeueDatenPruefen() {
     for (const auto& eintrag : OrdnerFiles) {
       FLauf.Oberflaeche.NachrichtenVerarbeiten();
       if (FLauf.CancelS || !FLauf.HauptprogrammBeendet()) return false;
-      const std::string neu = PfadUnter(FLauf.DownloadOrdner, eintrag);
-      const std::string alt = PfadUnter(FLauf.InstallOrdner, eintrag);
-      DateiAttributeLoeschen(neu);
-      DateiAttributeLoeschen(alt);
-      const int64_t groesse = DateiGroesse(neu);
-      if (!IstSonderdatei(eintrag) && groesse >= 0 && DateiGroesse(alt) == groesse) {
-        const bool gleich = DateienVergleichen(neu, alt, [&] {
-          FLauf.Oberflaeche.NachrichtenVerarbeiten();
-          return !FLauf.CancelS;
-        });
-        if (gleich && !FLauf.CancelS) {
-          const double datum = DateiDatum(neu);
-          Versuchen(251, 25, [&] { return DateiDatumSetzen(alt, datum); });
-          Versuchen(251, 25, [&] {
-            std::error_code ec;
-            fs::remove(PfadVon(neu), ec);
-            return !ec;
-          });
-        }
+      TEmpfang* empfang = FLauf.Empfangen.Finden(eintrag);
+      if (!empfang) throw NichtEmpfangen(FLauf.Download().Voll(eintrag));
+      FLauf.Download().AttributeLoeschen(eintrag);
+      FLauf.Installation().AttributeLoeschen(eintrag);
+      if (!IstSonderdatei(eintrag) && InhaltGleich(eintrag, *empfang, geprueft) && !FLauf.CancelS) {
+        int64_t sekunden = 0;
+        if (DosZeitInUnix(empfang->Datum, sekunden))
+          FLauf.Wiederholen(kVersuche, kAbstand,
+                            [&](int&) { return FLauf.Installation().DatumSetzen(eintrag, empfang->Datum); });
+        FLauf.Wiederholen(kVersuche, kAbstand, [&](int& code) { return FLauf.Download().Entfernen(eintrag, code); });
+        empfang->Erledigt = true;
       }
       if (FLauf.CancelS) return false;
-      geprueft += std::max<int64_t>(0, groesse);
-      melden(geprueft);
+      geprueft = SummeBegrenzt(geprueft, empfang->Groesse);
+      Melden(fpPruefen, false, geprueft);
     }
   } catch (const std::exception& e) {
     FLauf.Log.Add(FormatFuerSprache("Fehler beim Prüfen der Daten: %s: %s", "Error checking files: %s: %s",
@@ -183,66 +227,84 @@ bool TInstallieren::NeueDatenPruefen() {
   return true;
 }
 
-// Flushes a staged copy to the disk and checks it: its size, then the source's date.
+// Flushes a staged copy to the disk and checks its size.
 void TInstallieren::Festschreiben(TEintrag& e) {
   if (!e.Offen) return;
   std::unique_ptr<dateizugriff::TNeueDatei> datei = std::move(e.Offen);
   datei->SichernUndSchliessen();
-  if (DateiGroesse(e.Temp) != e.Groesse)
+  int64_t groesse = -1;
+  double datum = 0;
+  if (!FLauf.Installation().DateiInfo(e.Temp, groesse, datum) || groesse != e.Groesse)
     throw EUpdater(TextFuerSprache("Die Größe der bereitgestellten Datei stimmt nicht.",
                                    "The size of the staged file does not match."));
-  DateiDatumSetzen(e.Temp, e.Datum);
 }
 
 void TInstallieren::Bereitstellen(TEintrag& e, int n) {
+  TSichererOrdner& inst = FLauf.Installation();
+  const TEmpfang* empfang = FLauf.Empfangen.Finden(e.Rel);
+  const std::string quelle = FLauf.Download().Voll(e.Rel);
+  const std::string ziel = inst.Voll(e.Rel);
+  if (!empfang) throw NichtEmpfangen(quelle);
   std::string letzterFehler;
-  const bool ok = Versuchen(251, 25, [&] {
+  // The file keeps the permissions of the file it replaces; a new one can be read by everyone.
+  unsigned modus = 0644;
+  if (NamenGleich(UpdateNamensTeil(e.Rel), FLauf.UpdaterDateiname()) || NamenGleich(UpdateNamensTeil(e.Rel), ZweiterUpdaterName()))
+    modus = 0755;
+  int versuche = 0;
+  for (;;) {
+    ++versuche;
     if (FLauf.CancelS) throw EAbort(TextFuerSprache("Kopiervorgang wurde abgebrochen", "Copy operation cancelled"));
-    std::string temp;
     try {
       if (Schrittprobe) Schrittprobe(TInstallSchritt::Bereitstellen, n);
-      e.Datum = DateiDatum(e.Quelle);
-      dateizugriff::TLeseDatei q(e.Quelle);
-      const int64_t gesamt = q.Groesse();
-      temp = NameDaneben(e.Ziel, ".tmp");
-      auto neu = std::make_unique<dateizugriff::TNeueDatei>(temp);
+      int code = 0;
+      if (!inst.Entfernen(e.Temp, code)) throw EOSError(inst.Voll(e.Temp) + ": " + OSFehlerBeschreibung(code), code);
+      const std::unique_ptr<dateizugriff::TLeseDatei> q = FLauf.Download().LeseDatei(e.Rel);
+      auto neu = inst.NeueDatei(e.Temp);
+      TSha256 sha;
       std::vector<char> puffer(kDateiBlock);
       int64_t erledigt = 0;
-      while (const std::size_t gelesen = q.Lesen(puffer.data(), puffer.size())) {
+      while (const std::size_t gelesen = q->Lesen(puffer.data(), puffer.size())) {
         neu->Schreiben(puffer.data(), gelesen);
+        sha.Hinzufuegen(puffer.data(), gelesen);
         erledigt += static_cast<int64_t>(gelesen);
-        Melden(fpKopieren, false, AktSize + std::min(gesamt, erledigt));
+        Melden(fpKopieren, false, SummeBegrenzt(AktSize, std::min(empfang->Groesse, erledigt)));
       }
-      neu->RechteUebernehmen(e.Quelle, e.Ziel);
-      if (erledigt != gesamt)
-        throw EUpdater(TextFuerSprache("Die Größe der bereitgestellten Datei stimmt nicht.",
-                                       "The size of the staged file does not match."));
+      // What is staged is what was received, byte for byte; anything else was changed or swapped
+      // after the download and is never installed.
+      if (erledigt != empfang->Groesse || sha.Ende() != empfang->Sha256) throw EUngleich(NichtEmpfangen(quelle).what());
+      neu->RechteSetzen(modus);
+      neu->DatumSetzen(empfang->Datum);
       neu->SchreibenAnstossen();
-      e.Groesse = gesamt;
+      e.Groesse = erledigt;
+      e.Datum = empfang->Datum;
       e.Offen = std::move(neu);
-      e.Temp = temp;
-      return true;
+      return;
     } catch (const EAbort&) {
       throw;
+    } catch (const EUngleich& fehler) {
+      int code = 0;
+      inst.Entfernen(e.Temp, code);
+      throw EUpdater(fehler.what());
     } catch (const std::exception& fehler) {
       letzterFehler = FehlerMitKlasse(fehler);
-      std::error_code ec;
-      if (!temp.empty()) fs::remove(PfadVon(temp), ec);
-      return false;
+      int code = 0;
+      inst.Entfernen(e.Temp, code);
+      const auto* os = dynamic_cast<const EOSError*>(&fehler);
+      if (versuche >= kVersuche || (os && DauerhafterFehler(os->Code))) break;
     }
-  });
-  if (ok) return;
+    FLauf.Warten(kAbstand);
+  }
   FLauf.Log.Add(FormatFuerSprache("Datei konnte nach %d Versuchen nicht kopiert werden: \"%s\" nach \"%s\". Letzter "
                                   "Fehler: %s",
                                   "Could not copy file after %d attempts: \"%s\" to \"%s\". Last error: %s",
-                                  {251LL, e.Quelle, e.Ziel, letzterFehler}),
+                                  {static_cast<long long>(versuche), quelle, ziel, letzterFehler}),
                 litError);
   FLauf.Oberflaeche.Meldung(
       FormatFuerSprache("Beim Kopieren der Datei \"%s\" nach \"%s\" ist ein Fehler aufgetreten!\r\nBitte stellen Sie "
                         "sicher, dass Sie Administratorrechte besitzen.",
                         "An error occurred while copying the file \"%s\" to \"%s\"!\r\nPlease make sure you have "
                         "administrator privileges.",
-                        {e.Quelle, e.Ziel}),
+                        {quelle, ziel}),
       TMeldungArt::Information, TMeldungKnoepfe::Ok);
   throw EGemeldet();
 }
@@ -257,51 +319,84 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
       break;
     }
     TEintrag e;
-    e.Quelle = PfadUnter(FLauf.DownloadOrdner, eintrag);
-    e.Ziel = PfadUnter(FLauf.InstallOrdner, eintrag);
+    e.Rel = eintrag;
     eintraege.push_back(std::move(e));
   }
   // The job's deletions follow the copy; a hand-over to the second copy leaves them to it.
   const std::vector<std::string> loeschFiles = zweiteKopie ? std::vector<std::string>() : loeschAuftrag;
-  std::vector<TEintrag> loeschungen;
-  std::vector<std::string> neueOrdner;
+  TJournalPlan plan;
+  bool planGeschrieben = false;
   const std::string alteZeile21 = FLauf.KonfigZeile(21);
   bool zeileGeaendert = false;
   try {
+    TSichererOrdner& inst = FLauf.Installation();
     const TUpdaterJobs pruefer(FLauf.InstallOrdner);
-    const std::string installOrdner = pruefer.InstallOrdner();
     auto weiter = [&] {
       FLauf.Oberflaeche.NachrichtenVerarbeiten();
       if (FLauf.CancelS) throw EAbort(TextFuerSprache("Kopiervorgang wurde abgebrochen", "Copy operation cancelled"));
       if (!FLauf.HauptprogrammBeendet()) throw EGemeldet();
     };
+    // The plan: every folder to make, every file's temporary copy and the name its old file is
+    // kept under, every deletion. It is recorded before anything in the installation changes.
+    TPfadListe neueOrdner;
+    // A link on the way to a target is refused (TSichererOrdner); an installed file that is a link
+    // itself is replaced as a whole, never written or dated through.
+    for (auto& e : eintraege) {
+      weiter();
+      std::string ordner;
+      for (const std::string& teil : UpdatePfadTeile(UpdateOrdnerTeil(e.Rel))) {
+        ordner += (ordner.empty() ? "" : "\\") + teil;
+        if (!neueOrdner.Enthaelt(ordner) && inst.Art(ordner) == TPfadArt::Fehlt) {
+          neueOrdner.Hinzufuegen(ordner);
+          plan.Ordner.push_back(ordner);
+        }
+      }
+      const TPfadArt art = inst.Art(e.Rel);
+      if (art == TPfadArt::Ordner)
+        throw EUpdater(FormatFuerSprache("Ziel ist ein Ordner: \"%s\"", "Target is a directory: \"%s\"", {inst.Voll(e.Rel)}));
+      e.Temp = NameDaneben(e.Rel, ".tmp");
+      if (art != TPfadArt::Fehlt) e.Alt = NameDaneben(e.Rel, ".old");
+      plan.Dateien.push_back({e.Rel, e.Temp, e.Alt});
+    }
+    for (const auto& datei : loeschFiles) {
+      weiter();
+      pruefer.PfadPruefen(datei);
+      const std::string rel = FLauf.InstallRelativ(datei);
+      const TPfadArt art = inst.Art(rel);
+      if (art == TPfadArt::Fehlt) continue;
+      if (art == TPfadArt::Ordner)
+        throw EUpdater(FormatFuerSprache("Löschziel ist ein Ordner: \"%s\"", "Deletion target is a directory: \"%s\"",
+                                         {datei}));
+      plan.Loeschungen.push_back({rel, NameDaneben(rel, ".old")});
+    }
+    if (plan.Leer()) {
+      Melden(fpKopieren, true, MaxSize);
+      if (!zweiteKopie) return true;
+    } else {
+      if (!FLauf.Journal) FLauf.Journal = std::make_unique<TInstallJournal>(inst);
+      FLauf.Journal->Plan(plan);
+      planGeschrieben = true;
+    }
+
     // Every file is staged beside its target before any installed file changes.
+    for (const auto& ordner : plan.Ordner) {
+      const std::vector<std::string> neu = inst.OrdnerAnlegen(ordner);
+      if (neu.empty() || neu.back() != ordner) {
+        FLauf.Log.Add(FormatFuerSprache("Zielordner \"%s\" konnte nicht angelegt werden",
+                                        "Could not create destination folder \"%s\"", {inst.Voll(ordner)}),
+                      litError);
+        throw EGemeldet();
+      }
+    }
     int n = 0;
     for (auto& e : eintraege) {
       weiter();
-      pruefer.PfadPruefen(e.Ziel);
-      fs::path ordner = PfadVon(e.Ziel).parent_path();
-      std::vector<std::string> fehlend;
-      for (fs::path p = ordner; PfadText(p).size() >= installOrdner.size() && PfadArtLesen(PfadText(p)) == TPfadArt::Fehlt;
-           p = p.parent_path())
-        fehlend.push_back(PfadText(p));
-      for (auto it = fehlend.rbegin(); it != fehlend.rend(); ++it) {
-        int code = 0;
-        if (!OrdnerEbeneAnlegen(*it, code)) {
-          FLauf.Log.Add(FormatFuerSprache("Zielordner \"%s\" konnte nicht angelegt werden",
-                                          "Could not create destination folder \"%s\"", {*it}),
-                        litError);
-          throw EGemeldet();
-        }
-        neueOrdner.push_back(*it);
-      }
-      pruefer.PfadPruefen(e.Ziel);
       Bereitstellen(e, ++n);
       if (n % kFestschreibenGruppe == 0)
         for (std::size_t i = n - kFestschreibenGruppe; i < static_cast<std::size_t>(n); ++i) Festschreiben(eintraege[i]);
     }
     for (auto& e : eintraege) Festschreiben(e);
-    if ((!eintraege.empty() || !loeschFiles.empty()) && alteZeile21 != "1") {
+    if ((!eintraege.empty() || !plan.Loeschungen.empty()) && alteZeile21 != "1") {
       FLauf.KonfigZeileSetzen(21, "1");
       zeileGeaendert = true;
       if (!FLauf.KonfigurationSpeichern()) {
@@ -311,49 +406,57 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
         throw EGemeldet();
       }
     }
-    // Each staged file replaces its target; the old file is kept aside until the end.
+    // Each staged file replaces its target; the old file is kept aside until the end. A rename
+    // that another program blocks for a moment is tried again.
     n = 0;
+    int beiseite = 0;
+    TPfadListe geaenderteOrdner;
     for (auto& e : eintraege) {
       weiter();
-      if (Schrittprobe) Schrittprobe(TInstallSchritt::Ersetzen, ++n);
-      const TPfadArt art = PfadArtLesen(e.Ziel);
-      if (art == TPfadArt::Ordner)
-        throw EUpdater(FormatFuerSprache("Ziel ist ein Ordner: \"%s\"", "Target is a directory: \"%s\"", {e.Ziel}));
-      if (art != TPfadArt::Fehlt) {
-        const std::string beiseite = NameDaneben(e.Ziel, ".old");
-        Umbenennen(e.Ziel, beiseite);
-        e.Beiseite = beiseite;
-      }
-      e.Ersetzt = true;
-      Umbenennen(e.Temp, e.Ziel);
-      e.Temp.clear();
+      if (!e.Alt.empty()) Wiederholt(TInstallSchritt::Beiseite, ++beiseite, [&] { inst.Umbenennen(e.Rel, e.Alt); });
+      Wiederholt(TInstallSchritt::Ersetzen, ++n, [&] { inst.Umbenennen(e.Temp, e.Rel); });
+      geaenderteOrdner.Hinzufuegen(UpdateOrdnerTeil(e.Rel));
     }
     // Deletions move the file aside as well.
-    if (!loeschFiles.empty()) FLauf.Oberflaeche.StatusSetzen(TextFuerSprache("Bereinige Dateien...", "Cleaning up files..."));
+    if (!plan.Loeschungen.empty())
+      FLauf.Oberflaeche.StatusSetzen(TextFuerSprache("Bereinige Dateien...", "Cleaning up files..."));
     n = 0;
-    for (const auto& datei : loeschFiles) {
+    for (const auto& l : plan.Loeschungen) {
       weiter();
-      pruefer.PfadPruefen(datei);
-      if (Schrittprobe) Schrittprobe(TInstallSchritt::Loeschen, ++n);
-      const TPfadArt art = PfadArtLesen(datei);
-      if (art == TPfadArt::Fehlt) continue;
-      if (art == TPfadArt::Ordner)
-        throw EUpdater(FormatFuerSprache("Löschziel ist ein Ordner: \"%s\"", "Deletion target is a directory: \"%s\"",
-                                         {datei}));
-      TEintrag d;
-      d.Ziel = datei;
-      d.Beiseite = NameDaneben(datei, ".old");
-      Umbenennen(datei, d.Beiseite);
-      loeschungen.push_back(std::move(d));
+      pruefer.PfadPruefen(inst.Voll(l.Ziel));
+      Wiederholt(TInstallSchritt::Loeschen, ++n, [&] { inst.Umbenennen(l.Ziel, l.Alt); });
+      geaenderteOrdner.Hinzufuegen(UpdateOrdnerTeil(l.Ziel));
     }
+    // Every rename on the disk before the installation is marked complete.
+    for (const auto& ordner : geaenderteOrdner) inst.OrdnerSichern(ordner);
+    if (Schrittprobe) Schrittprobe(TInstallSchritt::Fertig, 1);
+    if (planGeschrieben) FLauf.Journal->Fertig();
   } catch (const std::exception& e) {
-    if (!dynamic_cast<const EGemeldet*>(&e))
+    const bool abbruch = dynamic_cast<const EAbort*>(&e) != nullptr;
+    if (!dynamic_cast<const EGemeldet*>(&e)) {
       FLauf.Log.Add(FormatFuerSprache("Fehler beim Kopieren der Daten: %s", "Error copying files: %s",
                                       {FehlerMitKlasse(e)}),
                     litError);
-    FLauf.Status = sError;
+      // The user learns what stopped the installation, naming the file; a cancel needs no message.
+      if (!abbruch)
+        FLauf.Oberflaeche.Meldung(TextFuerSprache("Die Aktualisierung konnte nicht abgeschlossen werden.",
+                                                  "The update could not be completed.") +
+                                      "\r\n" + Trim(e.what()),
+                                  TMeldungArt::Fehler, TMeldungKnoepfe::Ok);
+    }
+    if (!abbruch) FLauf.Status = sError;
     FLauf.CancelS = true;
-    Zurueckholen(eintraege, loeschungen, neueOrdner);
+    eintraege.clear();  // closes staged copies still open
+    if (planGeschrieben) {
+      try {
+        PlanZuruecknehmen(FLauf.Installation(), plan, FLauf.Warten);
+        FLauf.Log.Add(TextFuerSprache("Die Installation wurde zurückgenommen.", "The installation was rolled back."),
+                      litInfo);
+      } catch (const std::exception& fehler) {
+        FLauf.Log.Add(FehlerMitKlasse(fehler), litError);
+        Unaufgeraeumt = true;
+      }
+    }
     if (zeileGeaendert) {
       FLauf.KonfigZeileSetzen(21, alteZeile21);
       if (!FLauf.KonfigurationSpeichern())
@@ -364,28 +467,32 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
     return false;
   }
   // Committed: the kept files and the installed downloads go.
-  auto entfernen = [&](const std::string& pfad) {
-    DateiAttributeLoeschen(pfad);  // a kept read-only file
-    return Versuchen(251, 25, [&] {
-      std::error_code ec;
-      fs::remove(PfadVon(pfad), ec);
-      return !ec;
-    });
-  };
+  try {
+    if (Schrittprobe) Schrittprobe(TInstallSchritt::Aufraeumen, 1);
+  } catch (const std::exception&) {
+    // Past the mark nothing is taken back: the clean-up goes on.
+  }
+  if (!PlanAbschliessen(FLauf.Installation(), plan, FLauf.Warten)) {
+    Unaufgeraeumt = true;
+    FLauf.Log.Add(TextFuerSprache("Nicht jede beiseitegelegte alte Datei konnte gelöscht werden; der nächste Start "
+                                  "löscht sie.",
+                                  "Not every old file kept aside could be deleted; the next start deletes them."),
+                  litWarning);
+  }
   for (const auto& e : eintraege) {
-    if (!e.Beiseite.empty()) entfernen(e.Beiseite);
-    AktSize += std::max<int64_t>(0, DateiGroesse(e.Quelle));
-    UninstAufnehmen(PfadVollstaendig(e.Ziel));
-    if (!entfernen(e.Quelle))
+    TEmpfang* empfang = FLauf.Empfangen.Finden(e.Rel);
+    if (empfang) empfang->Erledigt = true;
+    AktSize = SummeBegrenzt(AktSize, e.Groesse);
+    UninstAufnehmen(PfadVollstaendig(FLauf.Installation().Voll(e.Rel)));
+    if (!FLauf.Wiederholen(kVersuche, kAbstand, [&](int& code) { return FLauf.Download().Entfernen(e.Rel, code); }, false))
       FLauf.Log.Add(FormatFuerSprache("Temporäre Datei \"%s\" konnte nicht gelöscht werden",
-                                      "Could not delete temporary file \"%s\"", {e.Quelle}),
+                                      "Could not delete temporary file \"%s\"", {FLauf.Download().Voll(e.Rel)}),
                     litWarning);
     Melden(fpKopieren, false, AktSize);
   }
-  for (const auto& d : loeschungen) {
-    entfernen(d.Beiseite);
-    FLauf.Log.Add(FormatFuerSprache("Job: \"%s\" gelöscht", "Job: deleted \"%s\"", {d.Ziel}), litInfo);
-  }
+  for (const auto& l : plan.Loeschungen)
+    FLauf.Log.Add(FormatFuerSprache("Job: \"%s\" gelöscht", "Job: deleted \"%s\"", {FLauf.Installation().Voll(l.Ziel)}),
+                  litInfo);
   if (zweiteKopie) {
     FLauf.Oberflaeche.StatusSetzen(TextFuerSprache("Aktualisiere den Updater...", "Updating the updater..."));
     Melden(fpKopieren, false, 0);
@@ -394,39 +501,6 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
   }
   Melden(fpKopieren, true, MaxSize);
   return true;
-}
-
-void TInstallieren::Zurueckholen(std::vector<TEintrag>& eintraege, std::vector<TEintrag>& loeschungen,
-                                 const std::vector<std::string>& neueOrdner) {
-  auto zurueck = [&](const TEintrag& e) {
-    try {
-      if (!e.Beiseite.empty()) {
-        Umbenennen(e.Beiseite, e.Ziel);
-      } else {
-        std::error_code ec;
-        fs::remove(PfadVon(e.Ziel), ec);
-        if (ec) throw EOSError(e.Ziel + ": " + OSFehlerBeschreibung(ec.value()), ec.value());
-      }
-      FLauf.Log.Add(FormatFuerSprache("Wiederhergestellt: \"%s\"", "Restored: \"%s\"", {e.Ziel}), litInfo);
-    } catch (const std::exception& fehler) {
-      FLauf.Log.Add(FormatFuerSprache("\"%s\" konnte nicht wiederhergestellt werden: %s",
-                                      "Could not restore \"%s\": %s", {e.Ziel, FehlerMitKlasse(fehler)}),
-                    litError);
-    }
-  };
-  for (auto it = loeschungen.rbegin(); it != loeschungen.rend(); ++it) zurueck(*it);
-  for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it) {
-    if (it->Ersetzt) zurueck(*it);
-    it->Offen.reset();
-    if (!it->Temp.empty()) {
-      std::error_code ec;
-      fs::remove(PfadVon(it->Temp), ec);
-    }
-  }
-  for (auto it = neueOrdner.rbegin(); it != neueOrdner.rend(); ++it) {
-    std::error_code ec;
-    fs::remove(PfadVon(*it), ec);  // only when empty
-  }
 }
 
 void TInstallieren::UninstAufnehmen(const std::string& pfad) {
@@ -452,15 +526,19 @@ void TInstallieren::UninstListe(bool laden) {
     std::string text;
     for (const auto& p : UninstSl) text += p + "\r\n";
     const uint8_t typ = PasstInAnsi(text) ? ttAnsi : ttUtf8Bom;
-    const bool ok = Versuchen(101, 10, [&] {
-      try {
-        DateiAttributeLoeschen(datei);
-        TextdateiSchreiben(datei, text, typ);
-        return true;
-      } catch (const std::exception&) {
-        return false;
-      }
-    });
+    // Saved when the window closes, after the run has ended: not cut short by the end of the run.
+    const bool ok = FLauf.Wiederholen(
+        101, 10,
+        [&](int&) {
+          try {
+            DateiAttributeLoeschen(datei);
+            TextdateiSchreiben(datei, text, typ);
+            return true;
+          } catch (const std::exception&) {
+            return false;
+          }
+        },
+        false);
     if (!ok)
       FLauf.Log.Add(FormatFuerSprache("\"%s\" konnte nicht gespeichert werden", "Could not save \"%s\"", {datei}),
                     litError);
@@ -501,21 +579,17 @@ void TInstallieren::NvdaDllPruefen(const std::vector<std::string>& loeschFiles) 
   if (NvdaName.empty()) return;
   auto it = std::find_if(OrdnerFiles.begin(), OrdnerFiles.end(), [&](const std::string& e) { return NamenGleich(e, NvdaName); });
   if (it == OrdnerFiles.end()) return;
-  const std::string neu = PfadUnter(FLauf.DownloadOrdner, *it);
-  const std::string alt = PfadUnter(FLauf.InstallOrdner, *it);
-  const int64_t groesse = DateiGroesse(neu);
-  if (groesse < 0 || DateiGroesse(alt) != groesse) return;
-  const bool gleich = DateienVergleichen(neu, alt, [&] {
-    FLauf.Oberflaeche.NachrichtenVerarbeiten();
-    return !FLauf.CancelS;
-  });
-  if (!gleich || FLauf.CancelS) return;
+  TEmpfang* empfang = FLauf.Empfangen.Finden(*it);
+  if (!empfang || !InhaltGleich(*it, *empfang, 0) || FLauf.CancelS) return;
+  const std::string rel = *it;
+  const std::string neu = FLauf.Download().Voll(rel);
+  const std::string alt = FLauf.Installation().Voll(rel);
   bool erfasst = false;
   const std::string stand = FLauf.KonfigZeile(15);
   if (HatSchalter(FLauf.Parameter, "/U") && (stand == "aktuell" || stand == "aktuell-ohne-datum"))
     erfasst = NamenGleich(FLauf.KonfigZeile(16), PfadVollstaendig(alt));
-  erfasst = erfasst && FLauf.KonfigZeile(17) == MinutenText(DateiDatum(neu)) &&
-            FLauf.KonfigZeile(18) == std::to_string(groesse);
+  erfasst = erfasst && FLauf.KonfigZeile(17) == MinutenText(empfang->Datum) &&
+            FLauf.KonfigZeile(18) == std::to_string(empfang->Groesse);
   OrdnerFiles.erase(it);
   if (!erfasst && !(OrdnerFiles.empty() && loeschFiles.empty())) return;  // stays for a later copy list
   FLauf.Log.Add(FormatFuerSprache("Die NVDA-DLL \"%s\" ist inhaltlich aktuell. Kein erneuter Austausch erforderlich.",
@@ -528,11 +602,47 @@ void TInstallieren::NvdaDllPruefen(const std::vector<std::string>& loeschFiles) 
                                   "Only the timestamp of the identical NVDA DLL differs. It is left unchanged; the main "
                                   "program will not be closed for this."),
                   litInfo);
-  if (!FLauf.Loeschen(neu, 251, 25))
+  if (!FLauf.Wiederholen(kVersuche, kAbstand, [&](int& code) { return FLauf.Download().Entfernen(rel, code); }))
     throw EUpdater(FormatFuerSprache("Die geprüfte temporäre NVDA-DLL \"%s\" konnte nicht gelöscht werden. Die "
                                      "Aktualisierung wird angehalten.",
                                      "Could not delete the verified temporary NVDA DLL \"%s\". The update will stop.",
                                      {neu}));
+  empfang->Erledigt = true;
+}
+
+void InstalliertWieGelistet(TUpdaterLauf& lauf) {
+  TSichererOrdner& inst = lauf.Installation();
+  auto fehlt = [&](const std::string& rel) {
+    return EUpdater(FormatFuerSprache("\"%s\" ist nicht wie aufgeführt installiert.", "\"%s\" is not installed as listed.",
+                                      {inst.Voll(rel)}));
+  };
+  // The bytes of the installed file (never read through a link) are those received for it.
+  auto empfangeneBytes = [&](const std::string& rel) {
+    const TEmpfang* empfang = lauf.Empfangen.Finden(rel);
+    if (!empfang) return false;
+    const std::unique_ptr<dateizugriff::TLeseDatei> datei = inst.LeseDatei(rel);
+    TSha256 sha;
+    std::vector<char> puffer(kDateiBlock);
+    int64_t bytes = 0;
+    while (const std::size_t n = datei->Lesen(puffer.data(), puffer.size())) {
+      sha.Hinzufuegen(puffer.data(), n);
+      bytes += static_cast<int64_t>(n);
+    }
+    return bytes == empfang->Groesse && sha.Ende() == empfang->Sha256;
+  };
+  for (const TGelistet& g : lauf.Gelistet) {
+    if (!lauf.ServerFiles.Enthaelt(g.Pfad)) continue;  // an archive, unpacked into what it holds
+    int64_t groesse = -1;
+    double datum = 0;
+    if (!inst.DateiInfo(g.Pfad, groesse, datum) || groesse != g.Groesse) throw fehlt(g.Pfad);
+    if (!GleicheMinute(datum, g.Datum) && !empfangeneBytes(g.Pfad)) throw fehlt(g.Pfad);
+  }
+  for (const TEmpfang& e : lauf.Empfangen.Alle()) {
+    if (!lauf.ServerFiles.Enthaelt(e.Pfad)) continue;
+    int64_t groesse = -1;
+    double datum = 0;
+    if (!inst.DateiInfo(e.Pfad, groesse, datum) || groesse != e.Groesse) throw fehlt(e.Pfad);
+  }
 }
 
 bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUpdaterFortschritt& fortschritt) {
@@ -542,7 +652,6 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
   TUpdaterJobs jobs(lauf.InstallOrdner);
   jobs.JobDateiname = lauf.JobDateiname();
   std::vector<std::string> loeschFiles;
-  TArbeitsordner arbeitsordner;
   // Each step either goes on or ends the run here; errors end it through the handler below.
   [&] {
     try {
@@ -553,7 +662,8 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
       }
       if (!lauf.ServerFilesVollstaendig)
         throw EUpdater(TextFuerSprache("Vollständiger Serverbestand fehlt.", "Complete server inventory is missing."));
-      if (installieren.MitArbeitsordner) arbeitsordner.Uebernehmen(lauf);
+      // The folder of this run must still be where it was made.
+      lauf.Download().Pruefen();
       if (!lauf.ArchiveEntpacken()) {
         lauf.Status = sError;
         lauf.Oberflaeche.Meldung(TextFuerSprache("Beim Entpacken der Daten ist ein Fehler aufgetreten!",
@@ -565,10 +675,21 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
       if (!lauf.CancelS) {
         status("Prüfe Update-Aufträge...", "Checking update jobs...");
         if (lauf.JobErwartet) {
-          if (PfadArtLesen(lauf.JobsFilename) != TPfadArt::Datei)
+          const std::string job = lauf.JobDateiname();
+          if (lauf.Download().Art(job) != TPfadArt::Datei)
             throw EUpdater(FormatFuerSprache("Erwartete Job-Datei fehlt: \"%s\"", "Expected job file is missing: \"%s\"",
                                              {lauf.JobsFilename}));
-          jobs.Laden(lauf.JobsFilename, lauf.ServerFiles);
+          // Read through the file opened here, and only with the bytes that were received.
+          std::string bytes;
+          {
+            const std::unique_ptr<dateizugriff::TLeseDatei> datei = lauf.Download().LeseDatei(job);
+            std::vector<char> puffer(kDateiBlock);
+            while (const std::size_t n = datei->Lesen(puffer.data(), puffer.size())) bytes.append(puffer.data(), n);
+          }
+          const TEmpfang* empfang = lauf.Empfangen.Finden(job);
+          if (!empfang || empfang->Groesse != static_cast<int64_t>(bytes.size()) || empfang->Sha256 != Sha256(bytes))
+            throw NichtEmpfangen(lauf.JobsFilename);
+          jobs.LadenText(lauf.JobsFilename, TextAusBytes(bytes), lauf.ServerFiles);
         }
         jobs.Loeschliste(lauf.ServerFiles, loeschFiles);
         installieren.OrdnerDateienErmitteln();
@@ -610,9 +731,13 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
       jobs.Loeschliste(lauf.ServerFiles, loeschFiles);
       if (!loeschFiles.empty())
         throw EUpdater(TextFuerSprache("Job-Bereinigung ist noch nicht abgeschlossen.", "Job cleanup is not complete."));
+      // "Up to date" and "updated" only when the installation holds every file as listed.
+      InstalliertWieGelistet(lauf);
       lauf.Status = lauf.KonfigZeile(21) == "1" ? sYesUpdated : sIsUpdated;
       lauf.Oberflaeche.StatusSetzen(StatusKurztext(lauf.Status));
-      if (PfadArtLesen(lauf.JobsFilename) != TPfadArt::Fehlt && !lauf.Loeschen(lauf.JobsFilename, 251, 25))
+      const std::string job = lauf.JobDateiname();
+      if (lauf.Download().Art(job) != TPfadArt::Fehlt &&
+          !lauf.Wiederholen(kVersuche, kAbstand, [&](int& code) { return lauf.Download().Entfernen(job, code); }))
         lauf.Log.Add(FormatFuerSprache("Temporäre Job-Datei \"%s\" konnte nicht gelöscht werden",
                                        "Could not delete temporary job file \"%s\"", {lauf.JobsFilename}),
                      litWarning);
@@ -630,10 +755,18 @@ bool InstallationAusfuehren(TUpdaterLauf& lauf, TInstallieren& installieren, IUp
       lauf.CancelS = true;
     }
   }();
-  // Always at the end.
-  arbeitsordner.Zurueckgeben(lauf);
-  // Only empty folders go; what is left stays for a later run (or the second copy keeps it all).
-  if (!installieren.StartUpdater2S && !lauf.DownloadOrdner.empty()) lauf.LeereOrdnerLoeschen(lauf.DownloadOrdner);
+  // Always at the end. Only empty folders of the download folder in the temporary folder go; what
+  // is left stays for a later run (the second copy keeps it all). The work folder goes as a whole.
+  bool arbeitsordnerWeg = true;
+  if (!installieren.StartUpdater2S || lauf.MitArbeitsordner) arbeitsordnerWeg = lauf.DownloadOrdnerEntfernen();
+  if (lauf.Journal) {
+    try {
+      if (!installieren.Unaufgeraeumt && arbeitsordnerWeg) lauf.Journal->Entfernen();
+    } catch (const std::exception& e) {
+      lauf.Log.Add(FehlerMitKlasse(e), litWarning);
+    }
+    lauf.Journal.reset();
+  }
   if (lauf.Status == sYesUpdated && installieren.SoftwareEintragErneuern) {
     try {
       installieren.SoftwareEintragErneuern();

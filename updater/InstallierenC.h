@@ -1,8 +1,10 @@
 #pragma once
 // Installing the downloaded files: the copy list, dropping files already installed, and the copy
-// itself, which never leaves a half-updated installation. Every file is first staged beside its
-// target; only then are the installed files replaced one by one, each old file kept aside, and the
-// job deletions moved aside as well. Any failure puts every file back as it was.
+// itself, which never leaves a half-updated installation. Only bytes this run received are taken:
+// every file is staged beside its target from the download folder and checked against what was
+// received; only then are the installed files replaced one by one, each old file kept aside, and
+// the job deletions moved aside as well. The installation journal records each step before it is
+// made. Any failure puts every file back as it was; so does the next start after a crash.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,22 +18,26 @@ std::string ZweiterUpdaterName();
 // The screen-reader controller library the running programs load; empty where there is none.
 std::string NvdaBibliothekName();
 
-// The steps of an installation where a test may inject a failure.
-enum class TInstallSchritt { Bereitstellen, Ersetzen, Loeschen };
+// The steps of an installation where a test may inject a failure (or a crash): staging a file,
+// keeping an installed file aside, putting a staged file in place, keeping a deleted file aside,
+// marking the installation complete, deleting the kept files.
+enum class TInstallSchritt { Bereitstellen, Beiseite, Ersetzen, Loeschen, Fertig, Aufraeumen };
 
 class TInstallieren {
  public:
   explicit TInstallieren(TUpdaterLauf& lauf);
 
-  // Rebuilds the copy list from the download folder: server files in walk order, with the second
-  // updater copy, the updater's own file and the controller library moved to the top.
+  // Rebuilds the copy list from the download folder: the server files this run received and has not
+  // installed yet, in walk order (links never entered nor taken), with the second updater copy, the
+  // updater's own file and the controller library moved to the top. Throws EUpdater naming a
+  // received server file that is no longer there as a plain file.
   void OrdnerDateienErmitteln();
   // An unchanged controller library leaves the copy list; when nothing else is to change (or a
   // continuation run recorded it as installed) the downloaded copy is deleted, so the main program
   // need not close for it. Throws when that copy cannot be deleted.
   void NvdaDllPruefen(const std::vector<std::string>& loeschFiles);
-  // Drops downloaded files whose content is installed already (the installed file only gets the
-  // downloaded date). False on cancel, error or when the main program runs again.
+  // Drops downloaded files whose content is installed already (the installed file, never through a
+  // link, only gets the manifest's date). False on cancel, error or when the main program runs again.
   bool NeueDatenPruefen();
   // Installs the copy list up to the updater's own file or the controller library (the rest is
   // left to the second updater copy, StartUpdater2S) and deletes the given installed files. All or
@@ -53,28 +59,38 @@ class TInstallieren {
   std::string NvdaName;
   // Rewrites old web shortcuts and updates the uninstall entry; the system's own unless replaced.
   std::function<void()> VerknuepfungenErneuern, SoftwareEintragErneuern;
-  // Whether phase 3 first moves the downloads into a work folder inside the installation folder
-  // (an updater with raised rights never installs from a folder others can change).
+  // Whether the run downloads into a work folder inside the installation folder instead of the
+  // temporary folder (an updater with raised rights never writes into a folder others can change).
   bool MitArbeitsordner = false;
   // Told when installed files start to change (true, once the main program is closed) and when the
   // installation phase is over (false); the window refuses to close in between.
   std::function<void(bool)> DateienAendern;
-  // Called before each step (n counts the steps of that kind from 1); throwing makes it fail.
+  // Called before each attempt of a step (n counts the steps of that kind from 1). An EOSError it
+  // throws fails the attempt as the system's error would (a passing one is tried again); any other
+  // error fails the step.
   std::function<void(TInstallSchritt schritt, int n)> Schrittprobe;
+  // Something of the installation could not be cleaned up or taken back; the journal stays for the
+  // next start.
+  bool Unaufgeraeumt = false;
 
  private:
   struct TEintrag;
   bool IstSonderdatei(const std::string& eintrag) const;
   void Melden(TFortschrittPhase phase, bool fertig, int64_t wert);
   void UninstAufnehmen(const std::string& pfad);
-  bool Versuchen(int versuche, int abstandMs, const std::function<bool()>& schritt);
+  // Runs a step up to versuche times abstandMs apart while it fails with a passing error.
+  void Wiederholt(TInstallSchritt schritt, int n, const std::function<void()>& aktion);
+  bool InhaltGleich(const std::string& rel, const TEmpfang& empfang, int64_t basis);
   void Bereitstellen(TEintrag& e, int n);
   void Festschreiben(TEintrag& e);
-  void Zurueckholen(std::vector<TEintrag>& eintraege, std::vector<TEintrag>& loeschungen,
-                    const std::vector<std::string>& neueOrdner);
 
   TUpdaterLauf& FLauf;
 };
+
+// Every file the manifests list is installed as listed: a plain file of the listed size with the
+// listed date to the minute or the bytes this run received for it; every other server file this
+// run received is there with its size. Throws EUpdater naming the first that is not.
+void InstalliertWieGelistet(TUpdaterLauf& lauf);
 
 // The short text of an outcome ("Aktualisierung erfolgreich abgeschlossen", ...), in the run's language.
 std::string StatusKurztext(TStatus status);

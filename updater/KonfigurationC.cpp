@@ -6,7 +6,10 @@
 
 #include "foundation/Plattform.h"
 #include "foundation/Utf8.h"
+#include "foundation/NamenVergleich.h"
 #include "updater/HauptprogrammC.h"
+#include "updater/InstallJournalC.h"
+#include "updater/SichererOrdnerC.h"
 #include "updater/SystemAbfragenC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
@@ -58,6 +61,33 @@ TUpdaterLauf::TUpdaterLauf(IUpdaterOberflaeche& oberflaeche, TLog& log, std::vec
   FAktFont.Farbe = 0;
   UninstFilename = MitEndung(UpdaterPfad, ".dat");
   VergleichFilename = TempOrdner + MitEndung(UpdaterDateiname(), ".fn");
+}
+
+TUpdaterLauf::~TUpdaterLauf() = default;
+
+void TEmpfangsListe::Aufnehmen(TEmpfang empfang) {
+  const auto [it, neu] = FIndex.emplace(Kleinschreibung(empfang.Pfad), FEintraege.size());
+  if (neu) FEintraege.push_back(std::move(empfang));
+  else FEintraege[it->second] = std::move(empfang);
+}
+
+TEmpfang* TEmpfangsListe::Finden(const std::string& pfad) {
+  const auto it = FIndex.find(Kleinschreibung(pfad));
+  return it == FIndex.end() ? nullptr : &FEintraege[it->second];
+}
+
+const TEmpfang* TEmpfangsListe::Finden(const std::string& pfad) const {
+  return const_cast<TEmpfangsListe*>(this)->Finden(pfad);
+}
+
+void TEmpfangsListe::Entfernen(const std::string& pfad) {
+  const auto it = FIndex.find(Kleinschreibung(pfad));
+  if (it == FIndex.end()) return;
+  const std::size_t i = it->second;
+  FIndex.erase(it);
+  FEintraege.erase(FEintraege.begin() + static_cast<std::ptrdiff_t>(i));
+  for (auto& [schluessel, index] : FIndex)
+    if (index > i) --index;
 }
 
 std::string TUpdaterLauf::UpdaterDateiname() const { return PfadText(PfadVon(UpdaterPfad).filename()); }
@@ -190,12 +220,147 @@ bool TUpdaterLauf::HauptprogrammBeendet() {
   return false;
 }
 
-bool TUpdaterLauf::Loeschen(const std::string& pfad, int versuche, int abstandMs) {
-  for (int versuch = 0; versuch < versuche; ++versuch) {
-    if (versuch > 0) Warten(abstandMs);
+bool TUpdaterLauf::Loeschen(const std::string& pfad, int versuche, int abstandMs, bool abbrechbar) {
+  return Wiederholen(
+      versuche, abstandMs,
+      [&](int& code) {
+        std::error_code ec;
+        fs::remove(PfadVon(pfad), ec);
+        code = OSFehlerCode(ec);
+        return !ec;
+      },
+      abbrechbar);
+}
+
+bool TUpdaterLauf::Wiederholen(int versuche, int abstandMs, const std::function<bool(int& code)>& schritt,
+                               bool abbrechbar) {
+  for (int versuch = 1;; ++versuch) {
+    int code = 0;
+    if (schritt(code)) return true;
+    if (versuch >= versuche || DauerhafterFehler(code) || (abbrechbar && CancelS)) return false;
+    Warten(abstandMs);
+    if (abbrechbar && CancelS) return false;
+  }
+}
+
+namespace {
+std::string OhneTrenner(const std::string& ordner) {
+  return ordner.size() > 1 && (ordner.back() == '/' || ordner.back() == '\\') ? ordner.substr(0, ordner.size() - 1)
+                                                                                 : ordner;
+}
+}  // namespace
+
+void TUpdaterLauf::DownloadOrdnerAnlegen(bool arbeitsordner) {
+  FDownload.reset();
+  Empfangen.Leeren();
+  MitArbeitsordner = arbeitsordner;
+  if (arbeitsordner) {
+    std::string guid;
+    if (!dateizugriff::NeueGuid(guid))
+      throw EUpdater(TextFuerSprache("Temporärer Dateiname konnte nicht erzeugt werden.",
+                                     "Could not create a temporary file name."));
+    const std::string name = ".aktualo_" + guid;
+    // The run's folder from now on, even before it exists: the end of the run removes it, never
+    // the folder in the temporary folder.
+    DownloadOrdner = InstallOrdner + name + PfadTrenner();
+    JobsFilename = DownloadOrdner + JobDateiname();
+    if (!Journal) Journal = std::make_unique<TInstallJournal>(Installation());
+    // Recorded first, so that whatever interrupts the run, the next start removes it.
+    Journal->Arbeitsordner(name);
+    FDownload = TSichererOrdner::Anlegen(InstallOrdner + name);
+    Log.Add(FormatFuerSprache("Arbeitsordner \"%s\"", "Work folder \"%s\"", {DownloadOrdner}), litInfo);
+    return;
+  }
+  const std::string pfad = OhneTrenner(DownloadOrdner);
+  const TPfadArt art = PfadArtLesen(pfad);
+  if (art == TPfadArt::Verknuepfung)
+    throw EUpdater(FormatFuerSprache("Der Download-Ordner \"%s\" ist eine Verknüpfung.",
+                                     "The download folder \"%s\" is a link.", {pfad}));
+  if (art == TPfadArt::Datei)
+    throw EUpdater(FormatFuerSprache("Der Download-Ordner \"%s\" ist kein Ordner.", "The download folder \"%s\" is not a folder.",
+                                     {pfad}));
+  if (art == TPfadArt::Ordner) {
+    // What an earlier run left is never taken: every file is downloaded anew into a folder made now.
+    TSichererOrdner::Oeffnen(pfad)->Leeren("");
     std::error_code ec;
     fs::remove(PfadVon(pfad), ec);
-    if (!ec) return true;
+    if (ec) throw EOSError(pfad + ": " + OSFehlerBeschreibung(OSFehlerCode(ec)), OSFehlerCode(ec));
   }
-  return false;
+  FDownload = TSichererOrdner::Anlegen(pfad);
+}
+
+TSichererOrdner& TUpdaterLauf::Download() {
+  if (!FDownload) FDownload = TSichererOrdner::Oeffnen(DownloadOrdner);
+  return *FDownload;
+}
+
+TSichererOrdner& TUpdaterLauf::Installation() {
+  if (!FInstallation) {
+    FInstallation = TSichererOrdner::Oeffnen(InstallOrdner);
+    FInstallation->Rechte = 0755;
+  }
+  return *FInstallation;
+}
+
+std::string TUpdaterLauf::InstallRelativ(const std::string& pfad) const {
+  const std::string voll = PfadVollstaendig(pfad);
+  const std::string wurzel = MitTrenner(PfadVollstaendig(InstallOrdner));
+  if (!PfadPraefixGleich(voll, wurzel))
+    throw EUpdater(TextFuerSprache("Jobpfad liegt außerhalb des Installationsordners.",
+                                   "Job path is outside the installation folder."));
+  return UpdatePfadPruefen(voll.substr(wurzel.size()));
+}
+
+bool TUpdaterLauf::DownloadOrdnerEntfernen() {
+  const std::string pfad = OhneTrenner(DownloadOrdner);
+  auto warnen = [&](int code) {
+    Log.Add(FormatFuerSprache("Ordner \"%s\" konnte nicht gelöscht werden. Windows-Fehler %d: %s",
+                              "Could not delete folder \"%s\". Windows error %d: %s",
+                              {MitTrenner(pfad), static_cast<long long>(code), Trim(OSFehlerBeschreibung(code))}),
+            litWarning);
+  };
+  try {
+    if (!FDownload) {
+      if (pfad.empty() || PfadArtLesen(pfad) != TPfadArt::Ordner) return true;
+      FDownload = TSichererOrdner::Oeffnen(pfad);
+    }
+    if (MitArbeitsordner) {
+      // Only our own files lie in the work folder.
+      FDownload->Leeren("");
+    } else {
+      std::function<void(const std::string&)> leere = [&](const std::string& rel) {
+        for (const auto& e : FDownload->Liste(rel)) {
+          if (e.Art != TPfadArt::Ordner) continue;
+          const std::string unter = rel.empty() ? e.Name : rel + "\\" + e.Name;
+          leere(unter);
+          int code = 0;
+          if (!FDownload->OrdnerEntfernen(unter, code)) warnen(code);
+        }
+      };
+      leere("");
+    }
+  } catch (const std::exception& e) {
+    Log.Add(FehlerMitKlasse(e), litWarning);
+  }
+  FDownload.reset();
+  std::error_code ec;
+  try {
+    if (!pfad.empty() && PfadArtLesen(pfad) == TPfadArt::Ordner) fs::remove(PfadVon(pfad), ec);
+  } catch (const std::exception&) {
+    return !MitArbeitsordner;
+  }
+  if (ec) warnen(OSFehlerCode(ec));
+  return !(MitArbeitsordner && ec);
+}
+
+void TUpdaterLauf::ArbeitsordnerAufgeben() {
+  if (!MitArbeitsordner) return;
+  const bool weg = DownloadOrdnerEntfernen();
+  if (!Journal) return;
+  try {
+    if (weg) Journal->Entfernen();
+  } catch (const std::exception& e) {
+    Log.Add(FehlerMitKlasse(e), litWarning);
+  }
+  Journal.reset();
 }

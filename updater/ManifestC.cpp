@@ -7,6 +7,7 @@
 #include "updater/DownloadC.h"
 #include "updater/LogC.h"
 #include "updater/PfadRegelnC.h"
+#include "updater/SichererOrdnerC.h"
 #include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
 #include "updater/UpdaterSpracheC.h"
@@ -103,6 +104,7 @@ bool TUpdaterDownload::DownloadListeErstellen() {
   MaxSize = 0;
   AktSize = 0;
   FListungen.clear();
+  Lauf.Gelistet.clear();
   bool ok = ManifestLaden(Lauf.UpdaterOrdner) && ManifestLaden(Lauf.ServerOrdner);
   if (ok) {
     Lauf.ServerFilesVollstaendig = !Lauf.CancelS;
@@ -173,6 +175,10 @@ bool TUpdaterDownload::ManifestVerarbeiten(const std::string& adresse, const std
     if (!ManifestGroesseLesen(groesseFeld, groesse))
       return warnen("Ungültige Dateigröße im Manifest \"%s\": \"%s\"", "Invalid file size in manifest \"%s\": \"%s\"",
                     groesseFeld);
+    // Refused before any file is fetched: no file of an installation comes near it.
+    if (groesse > kMaxDateiGroesse)
+      return warnen("Die Dateigröße im Manifest \"%s\" übersteigt die Grenze von 4 GiB: \"%s\"",
+                    "The file size in manifest \"%s\" exceeds the limit of 4 GiB: \"%s\"", groesseFeld);
     double datum = 0;
     if (!ManifestDatumLesen(datumFeld, datum))
       return warnen("Ungültiges Dateidatum im Manifest \"%s\": \"%s\"", "Invalid file date in manifest \"%s\": \"%s\"",
@@ -226,23 +232,17 @@ void TUpdaterDownload::ManifestEintragPruefen(const std::string& servUnterordner
     Lauf.JobErwartet = true;
   } else {
     Lauf.ServerFiles.Hinzufuegen(pfad);
-    // A complete copy left by an interrupted run is installed without a new download.
-    const std::string rest = downOrdner + name;
-    TPfadArt art = TPfadArt::Datei;
-    try {
-      art = PfadArtLesen(rest);
-    } catch (const std::exception&) {
-      // Unreadable: treated as a leftover that must go.
-    }
-    if (art != TPfadArt::Fehlt) {
-      DateiAttributeLoeschen(rest);
-      if (art == TPfadArt::Datei && DateiGroesse(rest) == size && GleicheMinute(DateiDatum(rest), datum)) return;
-      Lauf.Loeschen(rest, 251, 25);
-    }
-    const std::string installiert = instOrdner + name;
-    if (DateiGroesse(installiert) == size && GleicheMinute(DateiDatum(installiert), datum)) return;
+    Lauf.Gelistet.push_back({pfad, size, datum});
+    // Current is only a plain file of the listed size and minute, never a link to one. Every other
+    // file is downloaded in this run: nothing found in the download folder is ever taken.
+    int64_t groesse = -1;
+    double installiert = 0;
+    if (Lauf.Installation().DateiInfo(pfad, groesse, installiert) && groesse == size &&
+        GleicheMinute(installiert, datum))
+      return;
   }
   DownloadDateiHinzufuegen(name, servUnterordner, downOrdner, instOrdner, size, datum);
+  DownloadFiles.back().Pfad = pfad;
 }
 
 void TUpdaterDownload::DownloadDateiHinzufuegen(const std::string& name, const std::string& servOrdner,
@@ -256,5 +256,5 @@ void TUpdaterDownload::DownloadDateiHinzufuegen(const std::string& name, const s
   f.InstOrdner = instOrdner;
   f.DownOrdner = downOrdner;
   DownloadFiles.push_back(std::move(f));
-  MaxSize += size;
+  MaxSize = SummeBegrenzt(MaxSize, size);
 }

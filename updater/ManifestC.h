@@ -11,6 +11,7 @@ struct TDownloadFile {
   double Datum = 0;        // the manifest's date (local day count)
   int64_t Size = 0;        // the manifest's byte count
   std::string Name;        // file name without folder
+  std::string Pfad;        // relative update path (the job file's too)
   std::string ServOrdner;  // server folder with "/" separators, leading and trailing "/"
   std::string InstOrdner;  // installation folder + relative sub-folder, with trailing delimiter
   std::string DownOrdner;  // download folder + the same relative sub-folder

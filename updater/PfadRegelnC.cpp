@@ -15,7 +15,7 @@ EUpdater UngueltigerPfad(const std::string& pfad) {
 }
 
 bool TeilGueltig(const std::string& teil) {
-  if (teil.empty() || teil == "." || teil == "..") return false;
+  if (teil.empty() || teil == "." || teil == ".." || NameZuLang(teil)) return false;
   if (teil.back() == '.' || teil.back() == ' ') return false;
   const std::string stamm = AsciiGross(teil.substr(0, teil.find('.')));
   if (stamm == "CON" || stamm == "PRN" || stamm == "AUX" || stamm == "NUL") return false;
@@ -27,6 +27,8 @@ bool TeilGueltig(const std::string& teil) {
 }  // namespace
 
 std::string UpdatePfadPruefen(const std::string& pfad) {
+  // Refused before anything else is done with it.
+  if (pfad.size() > kMaxUpdatePfad) throw UngueltigerPfad(pfad);
   std::string p = pfad;
   for (char& c : p)
     if (c == '/') c = '\\';

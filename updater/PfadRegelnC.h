@@ -10,6 +10,11 @@
 // Checks a path from outside and returns it as a relative update path; throws EUpdater with the
 // message to show when it is empty, absolute or names something no installation may hold.
 std::string UpdatePfadPruefen(const std::string& pfad);
+// The longest relative update path in bytes; nothing longer can name a file of an installation.
+constexpr std::size_t kMaxUpdatePfad = 4095;
+// A name longer than the file system allows for one level (255 bytes on Linux, 255 UTF-16 units
+// on Windows): no file of that name can exist.
+bool NameZuLang(const std::string& teil);
 // A plain file name: one part that passes UpdatePfadPruefen, without any separator.
 bool IstSchlichterName(const std::string& name);
 

@@ -27,3 +27,5 @@ bool OrdnerEbeneAnlegen(const std::string& pfad, int& code) {
   code = errno;
   return false;
 }
+
+bool NameZuLang(const std::string& teil) { return teil.size() > 255; }

@@ -36,3 +36,5 @@ bool OrdnerEbeneAnlegen(const std::string& pfad, int& code) {
   code = static_cast<int>(GetLastError());
   return false;
 }
+
+bool NameZuLang(const std::string& teil) { return Utf8ZuUtf16(teil).size() > 255; }

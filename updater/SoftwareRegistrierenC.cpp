@@ -63,14 +63,13 @@ std::string VersionOhneNullen(const std::string& dateiVersion) {
 }
 
 std::string ProgrammnameOhneVersion(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    const std::string wort = text.substr(start, i - start);
-    if (!wort.empty() && wort[0] == 'V' && wort.find('.') != std::string::npos) return Trim(text.substr(0, start));
-  }
+  // Only the last word can be the version: "Name V1.0.0 (Beta 3)" has none.
+  std::size_t ende = text.size();
+  while (ende > 0 && text[ende - 1] == ' ') --ende;
+  const std::size_t blank = text.rfind(' ', ende == 0 ? 0 : ende - 1);
+  const std::size_t start = blank == std::string::npos ? 0 : blank + 1;
+  const std::string wort = text.substr(start, ende - start);
+  if (!wort.empty() && wort[0] == 'V' && wort.find('.') != std::string::npos) return Trim(text.substr(0, start));
   return text;
 }
 

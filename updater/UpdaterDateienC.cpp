@@ -110,56 +110,65 @@ bool HatNichtAsciiByte(std::string_view bytes) {
   return false;
 }
 
+namespace {
+// The text type of a file's bytes (FileTextType without the file).
+uint8_t TextTypVon(std::string_view bytes) {
+  const std::string_view probe = bytes.substr(0, kDateiBlock);
+  if (probe.empty()) return ttAnsi;
+  if (probe.size() >= 4 && BeginntMit(probe, "{\\rt")) return ttRtf;
+  if (BeginntMit(probe, kUtf8Bom)) return ttUtf8Bom;
+  if (BeginntMit(probe, "\xFF\xFE") || BeginntMit(probe, "\xFE\xFF")) return ttUtf16;
+  std::size_t null = 0, nullGerade = 0, nullUngerade = 0;
+  for (std::size_t i = 0; i < probe.size(); ++i) {
+    if (probe[i] != 0) continue;
+    ++null;
+    ++(i % 2 == 0 ? nullGerade : nullUngerade);
+  }
+  if (probe.size() > 31 && null > probe.size() / 10 && (nullGerade > 7 * null / 10 || nullUngerade > 7 * null / 10))
+    return ttUtf16;
+  if (!HatNichtAsciiByte(probe)) return ttAnsi;
+  TUtf8Zustand z;
+  for (const char c : bytes)
+    if (!Utf8ByteGueltig(static_cast<uint8_t>(c), z)) return ttAnsi;
+  return z.Rest == 0 && z.NichtAscii ? ttUtf8 : ttAnsi;
+}
+
+std::string TextAusBytesUndTyp(const std::string& bytes, uint8_t typ) {
+  switch (typ) {
+    case ttUtf16: return Utf16Lesen(bytes);
+    case ttRtf: return RtfKlartext(bytes);
+    case ttUtf8: return Utf8Reparieren(bytes);  // checked already; a file changed since stays readable
+    case ttUtf8Bom: {
+      const std::string_view rest = BeginntMit(bytes, kUtf8Bom) ? std::string_view(bytes).substr(3) : bytes;
+      return Utf8Streng(rest) ? std::string(rest) : Cp1252ZuUtf8(std::string(rest));
+    }
+    default: return Cp1252ZuUtf8(bytes);
+  }
+}
+}  // namespace
+
 uint8_t FileTextType(const std::string& datei) {
   std::error_code ec;
   if (datei.empty() || !fs::exists(PfadVon(datei), ec)) return ttUnbekannt;
   try {
-    TLeseDatei f(datei);
-    std::vector<char> puffer(kDateiBlock);
-    std::size_t laenge = f.Lesen(puffer.data(), puffer.size());
-    const std::string_view probe(puffer.data(), laenge);
-    if (probe.empty()) return ttAnsi;
-    if (probe.size() >= 4 && BeginntMit(probe, "{\\rt")) return ttRtf;
-    if (BeginntMit(probe, kUtf8Bom)) return ttUtf8Bom;
-    if (BeginntMit(probe, "\xFF\xFE") || BeginntMit(probe, "\xFE\xFF")) return ttUtf16;
-    std::size_t null = 0, nullGerade = 0, nullUngerade = 0;
-    for (std::size_t i = 0; i < probe.size(); ++i) {
-      if (probe[i] != 0) continue;
-      ++null;
-      ++(i % 2 == 0 ? nullGerade : nullUngerade);
-    }
-    if (probe.size() > 31 && null > probe.size() / 10 &&
-        (nullGerade > 7 * null / 10 || nullUngerade > 7 * null / 10))
-      return ttUtf16;
-    if (!HatNichtAsciiByte(probe)) return ttAnsi;
-    // The whole file from its start: the sample first, then the rest block by block.
-    TUtf8Zustand z;
-    do {
-      for (std::size_t i = 0; i < laenge; ++i)
-        if (!Utf8ByteGueltig(static_cast<uint8_t>(puffer[i]), z)) return ttAnsi;
-      laenge = f.Lesen(puffer.data(), puffer.size());
-    } while (laenge > 0);
-    return z.Rest == 0 && z.NichtAscii ? ttUtf8 : ttAnsi;
+    return TextTypVon(AllesLesen(datei));
   } catch (const std::exception&) {
     return ttUnbekannt;
   }
 }
 
+std::string TextAusBytes(const std::string& bytes) { return TextAusBytesUndTyp(bytes, TextTypVon(bytes)); }
+
 std::string TextdateiLesen(const std::string& datei, uint8_t& textTyp) {
-  textTyp = FileTextType(datei);
-  if (textTyp == ttUnbekannt) throw EUpdater("FileTextType konnte nicht ermittelt werden.");
-  switch (textTyp) {
-    case ttUtf16: return Utf16Lesen(AllesLesen(datei));
-    case ttRtf: return RtfKlartext(AllesLesen(datei));
-    case ttUtf8: return Utf8Reparieren(AllesLesen(datei));  // checked already; a file changed since stays readable
-    case ttUtf8Bom: {
-      const std::string bytes = AllesLesen(datei);
-      const std::string_view rest = BeginntMit(bytes, kUtf8Bom) ? std::string_view(bytes).substr(3) : bytes;
-      if (Utf8Streng(rest)) return std::string(rest);
-      return TextdateiLesenUtf8Ansi(datei);
-    }
-    default: return Cp1252ZuUtf8(AllesLesen(datei));
+  std::string bytes;
+  try {
+    bytes = AllesLesen(datei);
+  } catch (const std::exception&) {
+    textTyp = ttUnbekannt;
+    throw EUpdater("FileTextType konnte nicht ermittelt werden.");
   }
+  textTyp = TextTypVon(bytes);
+  return TextAusBytesUndTyp(bytes, textTyp);
 }
 
 std::string TextdateiLesen(const std::string& datei) {
@@ -191,13 +200,17 @@ double DateiDatum(const std::string& datei) {
   return LokaleZeitAusUnix(std::chrono::floor<std::chrono::seconds>(sys).time_since_epoch().count());
 }
 
-bool DateiDatumSetzen(const std::string& datei, double zeit) {
+bool DosZeitInUnix(double zeit, int64_t& sekunden) {
   TZeitTeile teile = ZeitZerlegen(zeit);
   if (!ZeitTeileGueltig(teile) || teile.Jahr < 1980 || teile.Jahr > 2107) return false;
   teile.Sekunde -= teile.Sekunde % 2;  // the DOS format keeps seconds in steps of two
   teile.Milli = 0;
+  return UnixAusLokalerZeit(ZeitZusammensetzen(teile), sekunden);
+}
+
+bool DateiDatumSetzen(const std::string& datei, double zeit) {
   int64_t sekunden = 0;
-  if (!UnixAusLokalerZeit(ZeitZusammensetzen(teile), sekunden)) return false;
+  if (!DosZeitInUnix(zeit, sekunden)) return false;
   std::error_code ec;
   if (!fs::is_regular_file(PfadVon(datei), ec)) return false;
   const std::chrono::sys_seconds sys{std::chrono::seconds{sekunden}};

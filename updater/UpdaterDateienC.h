@@ -40,6 +40,8 @@ uint8_t FileTextType(const std::string& datei);
 // cannot be read.
 std::string TextdateiLesen(const std::string& datei, uint8_t& textTyp);
 std::string TextdateiLesen(const std::string& datei);
+// The same for a file's bytes read already.
+std::string TextAusBytes(const std::string& bytes);
 // The file's bytes (a leading UTF-8 mark dropped) as UTF-8 when they are valid UTF-8, else as ANSI.
 std::string TextdateiLesenUtf8Ansi(const std::string& datei);
 
@@ -70,17 +72,29 @@ std::string InAnfuehrungszeichen(const std::string& text);
 // b ÷ (c ÷ a); 0 when a ≤ 0, b = 0 or c = 0.
 double AnteilBerechnen(double a, double b, double c);
 
+// A local day count at the two-second resolution of the DOS date-time format as Unix seconds;
+// false outside the years 1980 to 2107.
+bool DosZeitInUnix(double zeit, int64_t& sekunden);
+
 // The platform's side of these utilities (UpdaterDateien_linux.cpp, UpdaterDateien_win.cpp).
 namespace dateizugriff {
+// An open file descriptor (Linux) or HANDLE (Windows) handed over to one of the classes below.
+struct THandle {
+  std::intptr_t Wert;
+};
+
 // A file opened for reading while others may not write it.
 class TLeseDatei {
  public:
   explicit TLeseDatei(const std::string& pfad);  // throws EFOpenError
+  explicit TLeseDatei(THandle h) : FHandle(h.Wert) {}
   ~TLeseDatei();
   TLeseDatei(const TLeseDatei&) = delete;
   TLeseDatei& operator=(const TLeseDatei&) = delete;
   int64_t Groesse();                                  // throws EOSError
   std::size_t Lesen(char* puffer, std::size_t anzahl);  // 0 at the end; throws EReadError
+  // Moves the reading position to that byte from the start; throws EOSError.
+  void Positionieren(uint64_t position);
 
  private:
   std::intptr_t FHandle;
@@ -90,6 +104,7 @@ class TLeseDatei {
 class TNeueDatei {
  public:
   explicit TNeueDatei(const std::string& pfad);  // throws EOSError
+  explicit TNeueDatei(THandle h) : FHandle(h.Wert) {}
   ~TNeueDatei();
   TNeueDatei(const TNeueDatei&) = delete;
   TNeueDatei& operator=(const TNeueDatei&) = delete;
@@ -99,10 +114,33 @@ class TNeueDatei {
   void SchreibenAnstossen();
   // Flushes the file to the disk and closes it; throws EOSError.
   void SichernUndSchliessen();
+  // Closes the file without waiting for the disk (a download only staged for the installation).
+  void Schliessen();
+  // Sets the last-write time (DosZeitInUnix) through the open file; false when it failed.
+  bool DatumSetzen(double zeit);
   // The permissions the new file takes where the platform has them: those of the target it
   // replaces, else of the source, always writable by the owner.
   void RechteUebernehmen(const std::string& quelle, const std::string& ziel);
+  // The given permission bits where the platform has them, always writable by the owner.
+  void RechteSetzen(unsigned modus);
   bool Offen() const;
+
+ private:
+  std::intptr_t FHandle;
+};
+
+// A file one process at a time may hold for reading and appending: a second holder is refused
+// while the first keeps it open (on Linux an exclusive lock, on Windows no sharing).
+class TExklusiveDatei {
+ public:
+  explicit TExklusiveDatei(THandle h) : FHandle(h.Wert) {}
+  ~TExklusiveDatei();
+  TExklusiveDatei(const TExklusiveDatei&) = delete;
+  TExklusiveDatei& operator=(const TExklusiveDatei&) = delete;
+  // The whole content from its start; throws EReadError.
+  std::string AllesLesen();
+  // Appends the bytes at the end and makes them durable before it returns; throws EOSError.
+  void Anhaengen(const std::string& daten);
 
  private:
   std::intptr_t FHandle;

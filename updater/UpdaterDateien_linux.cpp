@@ -56,6 +56,10 @@ std::size_t TLeseDatei::Lesen(char* puffer, std::size_t anzahl) {
   return gelesen;
 }
 
+void TLeseDatei::Positionieren(uint64_t position) {
+  if (lseek(static_cast<int>(FHandle), static_cast<off_t>(position), SEEK_SET) < 0) throw OSFehler(errno);
+}
+
 TNeueDatei::TNeueDatei(const std::string& pfad) : FHandle(-1) {
   const int fd = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw OSFehler(errno);
@@ -94,6 +98,19 @@ void TNeueDatei::SichernUndSchliessen() {
   if (close(fd) != 0) throw OSFehler(errno);
 }
 
+void TNeueDatei::Schliessen() {
+  const int fd = static_cast<int>(FHandle);
+  FHandle = -1;
+  if (close(fd) != 0) throw OSFehler(errno);
+}
+
+bool TNeueDatei::DatumSetzen(double zeit) {
+  int64_t sekunden = 0;
+  if (!DosZeitInUnix(zeit, sekunden)) return false;
+  const timespec zeiten[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(sekunden), 0}};
+  return futimens(static_cast<int>(FHandle), zeiten) == 0;
+}
+
 void TNeueDatei::RechteUebernehmen(const std::string& quelle, const std::string& ziel) {
   struct stat st{};
   mode_t rechte = 0644;
@@ -103,6 +120,40 @@ void TNeueDatei::RechteUebernehmen(const std::string& quelle, const std::string&
     rechte = st.st_mode & 0777;
   // Never more than the owner may do, and always writable by the owner (the "normal" attributes).
   if (fchmod(static_cast<int>(FHandle), rechte | S_IWUSR) != 0) throw OSFehler(errno);
+}
+
+void TNeueDatei::RechteSetzen(unsigned modus) {
+  if (fchmod(static_cast<int>(FHandle), (modus & 0777) | S_IWUSR) != 0) throw OSFehler(errno);
+}
+
+TExklusiveDatei::~TExklusiveDatei() {
+  if (FHandle >= 0) close(static_cast<int>(FHandle));  // the lock goes with the descriptor
+}
+
+std::string TExklusiveDatei::AllesLesen() {
+  std::string r;
+  char puffer[65536];
+  for (off_t pos = 0;;) {
+    const ssize_t n = pread(static_cast<int>(FHandle), puffer, sizeof puffer, pos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw EReadError(FormatFuerSprache("Lesefehler: %s", "Read error: %s", {OSFehlerBeschreibung(errno)}));
+    if (n == 0) return r;
+    r.append(puffer, static_cast<std::size_t>(n));
+    pos += n;
+  }
+}
+
+void TExklusiveDatei::Anhaengen(const std::string& daten) {
+  const int fd = static_cast<int>(FHandle);
+  if (lseek(fd, 0, SEEK_END) < 0) throw OSFehler(errno);
+  std::size_t geschrieben = 0;
+  while (geschrieben < daten.size()) {
+    const ssize_t n = write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw OSFehler(errno);
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  if (fdatasync(fd) != 0) throw OSFehler(errno);
 }
 
 bool NeueGuid(std::string& text) {
@@ -138,6 +189,18 @@ bool DateiAttributeLoeschen(const std::string& datei) {
 }
 
 int LetzterOSFehlerCode() { return errno; }
+
+int OSFehlerCode(const std::error_code& ec) { return ec.value(); }
+
+bool DauerhafterFehler(int code) {
+  switch (code) {
+    case ENOENT: case ENOTDIR: case EISDIR: case ENAMETOOLONG: case ELOOP: case EINVAL: case EEXIST:
+    case ENOTEMPTY: case EROFS: case EXDEV: case ENOSPC: case EDQUOT:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::string OSFehlerBeschreibung(int code) {
   char puffer[256];

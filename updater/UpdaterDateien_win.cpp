@@ -55,6 +55,12 @@ std::size_t TLeseDatei::Lesen(char* puffer, std::size_t anzahl) {
   return gelesen;
 }
 
+void TLeseDatei::Positionieren(uint64_t position) {
+  LARGE_INTEGER p;
+  p.QuadPart = static_cast<LONGLONG>(position);
+  if (!SetFilePointerEx(H(FHandle), p, nullptr, FILE_BEGIN)) throw OSFehler(static_cast<int>(GetLastError()));
+}
+
 TNeueDatei::TNeueDatei(const std::string& pfad) : FHandle(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
   const HANDLE h = CreateFileW(W(pfad).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) throw OSFehler(static_cast<int>(GetLastError()));
@@ -92,8 +98,60 @@ void TNeueDatei::SichernUndSchliessen() {
   if (!CloseHandle(h)) throw OSFehler(static_cast<int>(GetLastError()));
 }
 
+void TNeueDatei::Schliessen() {
+  const HANDLE h = H(FHandle);
+  FHandle = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+  if (!CloseHandle(h)) throw OSFehler(static_cast<int>(GetLastError()));
+}
+
+bool TNeueDatei::DatumSetzen(double zeit) {
+  int64_t sekunden = 0;
+  if (!DosZeitInUnix(zeit, sekunden)) return false;
+  const uint64_t ticks = static_cast<uint64_t>(sekunden + 11644473600LL) * 10000000ULL;
+  FILETIME ft;
+  ft.dwLowDateTime = static_cast<DWORD>(ticks);
+  ft.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+  return SetFileTime(H(FHandle), nullptr, nullptr, &ft) != 0;
+}
+
 // The new file was created with normal attributes.
 void TNeueDatei::RechteUebernehmen(const std::string&, const std::string&) {}
+
+// Files have no permission bits here; a new file has normal attributes.
+void TNeueDatei::RechteSetzen(unsigned) {}
+
+TExklusiveDatei::~TExklusiveDatei() {
+  if (H(FHandle) != INVALID_HANDLE_VALUE) CloseHandle(H(FHandle));
+}
+
+std::string TExklusiveDatei::AllesLesen() {
+  std::string r;
+  LARGE_INTEGER null{};
+  if (!SetFilePointerEx(H(FHandle), null, nullptr, FILE_BEGIN)) throw OSFehler(static_cast<int>(GetLastError()));
+  char puffer[65536];
+  for (;;) {
+    DWORD n = 0;
+    if (!ReadFile(H(FHandle), puffer, sizeof puffer, &n, nullptr))
+      throw EReadError(FormatFuerSprache("Lesefehler: %s", "Read error: %s",
+                                         {OSFehlerBeschreibung(static_cast<int>(GetLastError()))}));
+    if (n == 0) return r;
+    r.append(puffer, n);
+  }
+}
+
+void TExklusiveDatei::Anhaengen(const std::string& daten) {
+  LARGE_INTEGER null{};
+  if (!SetFilePointerEx(H(FHandle), null, nullptr, FILE_END)) throw OSFehler(static_cast<int>(GetLastError()));
+  std::size_t geschrieben = 0;
+  while (geschrieben < daten.size()) {
+    DWORD n = 0;
+    if (!WriteFile(H(FHandle), daten.data() + geschrieben, static_cast<DWORD>(daten.size() - geschrieben), &n, nullptr) ||
+        n == 0)
+      throw OSFehler(static_cast<int>(GetLastError()));
+    geschrieben += n;
+  }
+  if (!FlushFileBuffers(H(FHandle))) throw OSFehler(static_cast<int>(GetLastError()));
+}
 
 bool NeueGuid(std::string& text) {
   GUID guid;
@@ -153,6 +211,36 @@ bool DateiAttributeLoeschen(const std::string& datei) {
 }
 
 int LetzterOSFehlerCode() { return static_cast<int>(GetLastError()); }
+
+int OSFehlerCode(const std::error_code& ec) {
+  if (ec.category() == std::system_category()) return ec.value();
+  const std::errc art = static_cast<std::errc>(ec.value());
+  switch (art) {
+    case std::errc::no_such_file_or_directory: return ERROR_FILE_NOT_FOUND;
+    case std::errc::not_a_directory: return ERROR_DIRECTORY;
+    case std::errc::filename_too_long: return ERROR_FILENAME_EXCED_RANGE;
+    case std::errc::invalid_argument: return ERROR_INVALID_PARAMETER;
+    case std::errc::file_exists: return ERROR_FILE_EXISTS;
+    case std::errc::directory_not_empty: return ERROR_DIR_NOT_EMPTY;
+    case std::errc::no_space_on_device: return ERROR_DISK_FULL;
+    case std::errc::cross_device_link: return ERROR_NOT_SAME_DEVICE;
+    case std::errc::permission_denied: return ERROR_ACCESS_DENIED;
+    case std::errc::device_or_resource_busy: return ERROR_SHARING_VIOLATION;
+    default: return ec.value();
+  }
+}
+
+bool DauerhafterFehler(int code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND: case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_NAME: case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BAD_PATHNAME: case ERROR_DIRECTORY: case ERROR_INVALID_PARAMETER: case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS: case ERROR_DIR_NOT_EMPTY: case ERROR_DISK_FULL: case ERROR_NOT_SAME_DEVICE:
+    case ERROR_WRITE_PROTECT: case ERROR_CANT_RESOLVE_FILENAME:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::string OSFehlerBeschreibung(int code) {
   wchar_t* puffer = nullptr;

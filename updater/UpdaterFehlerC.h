@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 class EUpdater : public std::runtime_error {
  public:
@@ -66,6 +67,12 @@ class EUpdaterHttpZeitlimit : public EUpdater {
 EOSError OSFehler(int code);
 // The error number of the last failed operating-system call (errno, GetLastError).
 int LetzterOSFehlerCode();
+// An error no later attempt can mend (a name too long or invalid, a missing folder, a full disk):
+// a step that fails with it is not tried again.
+bool DauerhafterFehler(int code);
+// The system's error number of an error of the standard library's file functions (which may report
+// it in the portable form), for DauerhafterFehler and OSFehlerBeschreibung.
+int OSFehlerCode(const std::error_code& ec);
 // The system's description of an error number (empty when it has none).
 std::string OSFehlerBeschreibung(int code);
 

@@ -47,8 +47,12 @@ void TUpdaterJobs::PfadPruefen(const std::string& dateiname) const {
 }
 
 void TUpdaterJobs::Laden(const std::string& dateiname, const TPfadListe& serverFiles) {
+  LadenText(dateiname, TextdateiLesen(dateiname), serverFiles);
+}
+
+void TUpdaterJobs::LadenText(const std::string& dateiname, const std::string& text, const TPfadListe& serverFiles) {
   FBefehle.clear();
-  const std::vector<std::string> zeilen = ZeilenTeilen(TextdateiLesen(dateiname));
+  const std::vector<std::string> zeilen = ZeilenTeilen(text);
   for (std::size_t nr = 0; nr < zeilen.size(); ++nr) {
     const std::string& zeile = zeilen[nr];
     if (Trim(zeile).empty()) continue;
@@ -144,25 +148,4 @@ void TUpdaterLauf::JobsAusfuehren(TUpdaterJobs& jobs, std::vector<std::string>& 
     if (!KonfigurationSpeichern())
       throw Fehler("\"%s\" konnte nicht gespeichert werden", "Could not save \"%s\"", CfgFilename);
   }
-}
-
-void TUpdaterLauf::LeereOrdnerLoeschen(const std::string& ordner) {
-  std::vector<std::string> unterordner;
-  std::error_code ec;
-  for (fs::directory_iterator it(PfadVon(ordner), ec), ende; !ec && it != ende; it.increment(ec))
-    if (it->symlink_status(ec).type() == fs::file_type::directory)
-      unterordner.push_back(PfadText(it->path().filename()));
-  for (const auto& name : unterordner) LeereOrdnerLoeschen(MitTrenner(ordner + name));
-  const std::string pfad = ordner.size() > 1 && ordner.back() == PfadTrenner() ? ordner.substr(0, ordner.size() - 1) : ordner;
-  try {
-    if (PfadArtLesen(pfad) != TPfadArt::Ordner) return;
-  } catch (const std::exception&) {
-    // Unreadable: the removal below reports it.
-  }
-  fs::remove(PfadVon(pfad), ec);
-  if (ec)
-    Log.Add(FormatFuerSprache("Ordner \"%s\" konnte nicht gelöscht werden. Windows-Fehler %d: %s",
-                              "Could not delete folder \"%s\". Windows error %d: %s",
-                              {ordner, ec.value(), Trim(OSFehlerBeschreibung(ec.value()))}),
-            litWarning);
 }

@@ -17,6 +17,8 @@ class TUpdaterJobs {
   void PfadPruefen(const std::string& dateiname) const;
   // Reads and checks the job file; the first bad line throws "Error in ..., line n: ...".
   void Laden(const std::string& dateiname, const TPfadListe& serverFiles);
+  // The same with the file's text read already (dateiname names it in messages).
+  void LadenText(const std::string& dateiname, const std::string& text, const TPfadListe& serverFiles);
   // The full paths to delete now (each once, in command order).
   void Loeschliste(const TPfadListe& serverFiles, std::vector<std::string>& loeschFiles) const;
 

@@ -18,6 +18,7 @@
 namespace {
 std::string gInstanzName;
 std::string gStartbild;
+std::string gInstallationsOrdner;
 }
 
 void TOrdvaneStart::InstanzNameSetzen(const std::string& name) { gInstanzName = name; }
@@ -25,6 +26,11 @@ std::string TOrdvaneStart::InstanzName() { return gInstanzName.empty() ? std::st
 void TOrdvaneStart::StartbildSetzen(const std::string& pfad) { gStartbild = pfad; }
 std::string TOrdvaneStart::Startbild() {
   return gStartbild.empty() ? ProgrammOrdner() + OhneErweiterung(DateinamenTeil(ProgrammPfad())) + ".ss" : gStartbild;
+}
+
+void TOrdvaneStart::InstallationsOrdnerSetzen(const std::string& ordner) { gInstallationsOrdner = ordner; }
+std::string TOrdvaneStart::InstallationsOrdner() {
+  return gInstallationsOrdner.empty() ? ProgrammOrdner() : gInstallationsOrdner;
 }
 
 TOrdvaneStart::TOrdvaneStart() = default;
@@ -61,6 +67,12 @@ bool TOrdvaneStart::Starten(const std::vector<std::string>& parameter, TDaten& t
   }
   // Every message, from here on, goes through the program's own message dialog.
   WxMeldungenInstallieren();
+  // Never run from half-updated files: an update a crash interrupted is finished or taken back first.
+  std::string meldung;
+  if (!UnterbrocheneAktualisierungBeenden(InstallationsOrdner(), meldung)) {
+    Meldung(meldung, TMeldungArt::Fehler);
+    return false;
+  }
   // The help pages are rebuilt from their sources at every start; a failure only warns, the
   // existing pages stay in use.
   HilfeStart();

@@ -18,8 +18,9 @@ class TOrdvaneStart {
  public:
   TOrdvaneStart();
   ~TOrdvaneStart();
-  // Runs the start up to the shown main window. False when another instance runs: the file (or the
-  // request to come to the front) was handed over and the program ends without a window.
+  // Runs the start up to the shown main window. False when another instance runs (the file, or the
+  // request to come to the front, was handed over) or when an interrupted update of the
+  // installation could not be finished (the user was told): the program ends without a window.
   bool Starten(const std::vector<std::string>& parameter, TDaten& turnier);
   TForm1* Hauptfenster() const { return FForm; }
   // Name of the single-instance lock and channel (ProgrammTitel unless a test sets another).
@@ -29,6 +30,10 @@ class TOrdvaneStart {
   // sets another file (an empty name goes back to the program's own).
   static void StartbildSetzen(const std::string& pfad);
   static std::string Startbild();
+  // The installation whose interrupted update is finished before the start: the program's own
+  // folder unless a test sets another (an empty name goes back to the program's own).
+  static void InstallationsOrdnerSetzen(const std::string& ordner);
+  static std::string InstallationsOrdner();
 
  private:
   std::unique_ptr<wxSingleInstanceChecker> FPruefer;

@@ -20,7 +20,8 @@ Paths:
                           abbruch        the full Content-Length, half the file, connection dropped
                           laenge <n>     Content-Length n, then the file, connection closed
                           langsam        200 with the file sent in small pieces with pauses
-Every request is appended to the request log as "<raw path>\t<User-Agent>" before it is answered.
+Every request is appended to the request log as "<raw path>\t<User-Agent>\t<connection>" before it is
+answered; <connection> tells the connections apart (the client's port).
 """
 import http.server
 import os
@@ -32,13 +33,18 @@ import time
 import urllib.parse
 
 BAUM = None
+WURZEL = None
 PROTOKOLL = None
+PROTOKOLL_DATEI = None
 ZAEHLER = {}
 SPERRE = threading.Lock()
 
 
 class Antwort(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Head and body go out at once, as a real server sends them: with Nagle's algorithm the body of
+    # every answer on a kept connection would wait for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
@@ -52,12 +58,11 @@ class Antwort(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def protokollieren(self):
-        if not PROTOKOLL:
+        if not PROTOKOLL_DATEI:
             return
         with SPERRE:
-            with open(PROTOKOLL, "a", encoding="utf-8", errors="replace") as f:
-                f.write("%s\t%s\n" % (self.path, self.headers.get("User-Agent", "")))
-                f.flush()
+            PROTOKOLL_DATEI.write("%s\t%s\t%s\n" % (self.path, self.headers.get("User-Agent", ""), self.client_address[1]))
+            PROTOKOLL_DATEI.flush()
 
     def schliessen(self):
         self.close_connection = True
@@ -69,7 +74,7 @@ class Antwort(http.server.BaseHTTPRequestHandler):
 
     def baum(self, rest):
         relativ = urllib.parse.unquote(rest, encoding="utf-8", errors="strict")
-        wurzel = os.path.realpath(BAUM)
+        wurzel = WURZEL
         pfad = os.path.realpath(os.path.join(wurzel, relativ))
         if not pfad.startswith(wurzel + os.sep):
             self.senden(404, b"")
@@ -162,11 +167,14 @@ class Server6(Server):
 
 
 def main():
-    global BAUM, PROTOKOLL
+    global BAUM, WURZEL, PROTOKOLL, PROTOKOLL_DATEI
     if len(sys.argv) > 4:
         BAUM = sys.argv[4]
+        WURZEL = os.path.realpath(BAUM)
     if len(sys.argv) > 5:
         PROTOKOLL = sys.argv[5]
+        # Kept open: every request is appended and flushed before it is answered.
+        PROTOKOLL_DATEI = open(PROTOKOLL, "a", encoding="utf-8", errors="replace")
     server = Server(("127.0.0.1", 0), Antwort)
     kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     kontext.load_cert_chain(sys.argv[1], sys.argv[2])

@@ -147,15 +147,22 @@ void THttpsTestServer::Skript(const std::string& relativ, const std::vector<std:
 }
 
 namespace {
-std::vector<std::pair<std::string, std::string>> Protokoll(const std::string& datei, const std::string& praefix) {
-  std::vector<std::pair<std::string, std::string>> r;
+struct TAnfrage {
+  std::string Pfad, Agent, Verbindung;
+};
+
+std::vector<TAnfrage> Protokoll(const std::string& datei, const std::string& praefix) {
+  std::vector<TAnfrage> r;
   std::istringstream ein(TTempOrdner::Lesen(datei));
   std::string zeile;
   while (std::getline(ein, zeile)) {
     const auto tab = zeile.find('\t');
-    const std::string pfad = zeile.substr(0, tab);
-    if (pfad.compare(0, praefix.size(), praefix) == 0)
-      r.emplace_back(pfad, tab == std::string::npos ? "" : zeile.substr(tab + 1));
+    const auto tab2 = tab == std::string::npos ? std::string::npos : zeile.find('\t', tab + 1);
+    TAnfrage a;
+    a.Pfad = zeile.substr(0, tab);
+    if (tab != std::string::npos) a.Agent = zeile.substr(tab + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab - 1);
+    if (tab2 != std::string::npos) a.Verbindung = zeile.substr(tab2 + 1);
+    if (a.Pfad.compare(0, praefix.size(), praefix) == 0) r.push_back(a);
   }
   return r;
 }
@@ -163,12 +170,18 @@ std::vector<std::pair<std::string, std::string>> Protokoll(const std::string& da
 
 std::vector<std::string> THttpsTestServer::Anfragen(const std::string& praefix) {
   std::vector<std::string> r;
-  for (const auto& [pfad, agent] : Protokoll(Tmp->Datei("anfragen.log"), praefix)) r.push_back(pfad);
+  for (const auto& a : Protokoll(Tmp->Datei("anfragen.log"), praefix)) r.push_back(a.Pfad);
   return r;
 }
 
 std::vector<std::string> THttpsTestServer::UserAgents(const std::string& praefix) {
   std::vector<std::string> r;
-  for (const auto& [pfad, agent] : Protokoll(Tmp->Datei("anfragen.log"), praefix)) r.push_back(agent);
+  for (const auto& a : Protokoll(Tmp->Datei("anfragen.log"), praefix)) r.push_back(a.Agent);
+  return r;
+}
+
+std::vector<std::string> THttpsTestServer::Verbindungen(const std::string& praefix) {
+  std::vector<std::string> r;
+  for (const auto& a : Protokoll(Tmp->Datei("anfragen.log"), praefix)) r.push_back(a.Verbindung);
   return r;
 }

@@ -29,6 +29,8 @@ class THttpsTestServer : public ::testing::Test {
   static std::vector<std::string> Anfragen(const std::string& praefix);
   // The user agents of those requests.
   static std::vector<std::string> UserAgents(const std::string& praefix);
+  // The connection each of those requests came on (equal texts: the same connection).
+  static std::vector<std::string> Verbindungen(const std::string& praefix);
 
   // Wine's WinHTTP does not refuse a certificate that names another host than an address asked for:
   // it sends the request and fails only afterwards with a channel error. The checks of that name skip there.

@@ -95,3 +95,30 @@ TEST_F(HttpsClientServer, StatusLaengenGrenzenUndFehlerarten) {
   const THttpsAntwort zu = HttpsHolen("https://127.0.0.1:1/", o, [](const char*, std::size_t) { return true; });
   EXPECT_EQ(zu.Art, THttpsFehlerArt::Client);
 }
+
+TEST_F(HttpsClientServer, ASessionKeepsItsConnectionUntilAnAnswerIsNotReadToItsEnd) {
+  BaumSchreiben("s/a.txt", "0123456789");
+  BaumSchreiben("s/b.txt", "x");
+  Skript("s/b.txt", {"status 503"});
+  THttpOptionen o;
+  o.CaDatei = CaDatei();
+  THttpsSitzung sitzung;
+  std::string text;
+  const THttpsZiel ziel = [&text](const char* d, std::size_t n) {
+    text.append(d, n);
+    return true;
+  };
+  for (const char* datei : {"s/a.txt", "s/a.txt", "s/b.txt", "s/a.txt", "s/a.txt"}) {
+    text.clear();
+    const THttpsAntwort a = sitzung.Holen(Basis("baum") + datei, o, ziel);
+    EXPECT_TRUE(a.Ok()) << a.Fehler;
+  }
+  EXPECT_EQ(text, "0123456789");
+  const std::vector<std::string> v = Verbindungen("/baum/s/");
+  ASSERT_EQ(v.size(), 5u);
+  EXPECT_EQ(v[1], v[0]);
+  EXPECT_EQ(v[2], v[0]);
+  // The refused answer's body was never read: its connection is not taken again.
+  EXPECT_NE(v[3], v[2]);
+  EXPECT_EQ(v[4], v[3]);
+}

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "shell/ProgrammStart.h"
 #include "tests/fakes/TempOrdner.h"
+#include "updater/SichererOrdnerC.h"
 
 TEST(ProgrammStart, SprachUndDateiParameter) {
   struct Fall {
@@ -46,4 +48,41 @@ TEST(ProgrammStart, StartspracheUndSplashAusDerEinstellungsdatei) {
   EXPECT_EQ(StartSprache({"/l:fr"}), "fr");
   EXPECT_FALSE(SplashEinstellung());
   unsetenv("APPDATA");
+}
+
+TEST(ProgrammStart, AnUpdateInterruptedHalfwayIsTakenBackBeforeTheProgramRuns) {
+  TTempOrdner tmp;
+  const std::string inst = tmp.Datei("inst");
+  std::string meldung;
+  // No interrupted update: the start goes on.
+  tmp.Schreiben("inst/a.txt", "alt");
+  EXPECT_TRUE(UnterbrocheneAktualisierungBeenden(inst, meldung));
+  EXPECT_TRUE(meldung.empty());
+
+  // Stopped after the new file was put in place, its old one kept aside.
+  tmp.Schreiben("inst/a.txt", "neu");
+  tmp.Schreiben("inst/.upd_1.old", "alt");
+  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei a.txt\t.upd_2.tmp\t.upd_1.old\nplan\n");
+  EXPECT_TRUE(UnterbrocheneAktualisierungBeenden(inst, meldung));
+  EXPECT_EQ(TTempOrdner::Lesen(tmp.Datei("inst/a.txt")), "alt");
+  EXPECT_FALSE(std::filesystem::exists(tmp.Datei("inst/.upd_1.old")));
+  EXPECT_FALSE(std::filesystem::exists(tmp.Datei("inst/.aktualo_journal")));
+
+  // A record that cannot be followed: the program does not start on what is there.
+  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei ..\\a.txt\t.upd_2.tmp\t\nplan\n");
+  EXPECT_FALSE(UnterbrocheneAktualisierungBeenden(inst, meldung));
+  EXPECT_EQ(meldung.rfind("Eine Aktualisierung von Ordvane wurde unterbrochen", 0), 0u) << meldung;
+  EXPECT_TRUE(std::filesystem::exists(tmp.Datei("inst/.aktualo_journal")));
+
+  // The updater is installing right now (it holds the record): the program waits for it.
+  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\n");
+  auto ordner = TSichererOrdner::Oeffnen(inst);
+  bool belegt = false;
+  auto gehalten = ordner->ExklusivOeffnen(".aktualo_journal", false, belegt);
+  ASSERT_NE(gehalten, nullptr);
+  EXPECT_FALSE(UnterbrocheneAktualisierungBeenden(inst, meldung));
+  EXPECT_EQ(meldung, "Eine Aktualisierung von Ordvane wird gerade installiert. Bitte starten Sie Ordvane, wenn sie "
+                     "abgeschlossen ist.");
+  gehalten.reset();
+  EXPECT_TRUE(UnterbrocheneAktualisierungBeenden(inst, meldung));
 }

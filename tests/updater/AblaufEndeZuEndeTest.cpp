@@ -10,6 +10,7 @@
 #include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -128,8 +129,10 @@ class AblaufEndeZuEnde : public THttpsTestServer {
     https.CaDatei = CaDatei();
     https.GesamtZeit = 20000;
     TUpdaterAblauf ablauf(*Lauf, Fenster, https, s);
+    ablauf.Installieren.MitArbeitsordner = MitArbeitsordner;
     int phase = 1;
     for (int schritt = 0; schritt < 3; ++schritt) {
+      if (VorPhase) VorPhase(phase);
       const TAblaufWeiter w = ablauf.PhaseAusfuehren(phase);
       if (w == TAblaufWeiter::Schliessen) break;
       phase = w == TAblaufWeiter::Phase2 ? 2 : 3;
@@ -144,6 +147,31 @@ class AblaufEndeZuEnde : public THttpsTestServer {
     return false;
   }
   std::map<std::string, std::string> Jetzt() { return Baum(Tmp.Pfad() / "inst"); }
+  // The installation as SetUp made it, for a case after one that updated it.
+  void InstallationZuruecksetzen() {
+    for (const auto& e : fs::directory_iterator(Tmp.Pfad() / "inst"))
+      if (e.path().filename() != "Ordvane") fs::remove_all(e.path());
+    Tmp.Schreiben("inst/Aktualo", "updater");
+    Tmp.Schreiben("inst/a.txt", "alt a");
+    Tmp.Schreiben("inst/daten/b.txt", "alt b");
+    Tmp.Schreiben("temp/Ordvane.cfg", std::string(kMutex) + "\r\nOrdvane\r\n" + Inst + "Ordvane\r\nOrdvane\r\n");
+    std::error_code ec;
+    fs::remove_all(Temp + "Ordvane", ec);
+    fs::remove(Temp + "Ordvane", ec);
+    Fenster = TEndeFenster();
+    VorPhase = nullptr;
+    MitArbeitsordner = false;
+  }
+  // Nothing of the updater is left in the installation folder.
+  bool OhneReste() {
+    for (const auto& [rel, _] : Jetzt())
+      if (rel.find(".upd_") != std::string::npos || rel.find(".aktualo_") != std::string::npos) return false;
+    return true;
+  }
+
+  // Called before each phase runs; the run downloads into the work folder.
+  std::function<void(int phase)> VorPhase;
+  bool MitArbeitsordner = false;
 
   TInstanzUmgebung Instanz;
   TTempOrdner Tmp;
@@ -181,7 +209,7 @@ TEST_F(AblaufEndeZuEnde, ANewerVersionClosesTheMainProgramAndInstallsEveryFile) 
   jetzt.erase("Aktualo.dat");
   erwartet.erase("Aktualo.dat");
   EXPECT_EQ(jetzt, erwartet);
-  ASSERT_EQ(Fenster.Meldungen.size(), 2u);
+  ASSERT_EQ(Fenster.Meldungen.size(), 2u) << Fenster.Meldungen[1];
   EXPECT_EQ(Fenster.Meldungen[1], "Die Aktualisierung von \"Ordvane\" wurde erfolgreich abgeschlossen!\r\nSoll das "
                                   "Programm gestartet werden?");
   EXPECT_FALSE(fs::exists(Temp + "Ordvane"));
@@ -244,4 +272,139 @@ TEST_F(AblaufEndeZuEnde, EveryFailureLeavesTheFolderExactlyAsBefore) {
     ASSERT_FALSE(Fenster.Meldungen.empty());
     EXPECT_EQ(Fenster.Meldungen.back().rfind("Ein Fehler trat bei der Aktualisierung von \"Ordvane\" auf!", 0), 0u);
   }
+}
+
+TEST_F(AblaufEndeZuEnde, WhatOthersPutOrLinkInTheDownloadFolderBeforeTheRunIsNeverTaken) {
+  // A folder elsewhere that a link in the download folder points to; it must stay as it is.
+  const auto aussen = [&] { return Baum(Tmp.Pfad() / "aussen"); };
+  struct TFall {
+    const char* Name;
+    std::function<bool()> Vorbereiten;  // false: the system cannot make the link the case needs
+    bool Arbeitsordner;
+  };
+  const TFall faelle[] = {
+      {"a complete copy of an earlier run, with the listed size and minute",
+       [&] {
+         Tmp.Schreiben("temp/Ordvane/a.txt", "BOESE");
+         return DateiDatumSetzen(Temp + "Ordvane/a.txt", 45818.5);  // 2025-06-10 12:00
+       },
+       false},
+      {"a leftover folder that is a link",
+       [&] { return VerknuepfungAnlegen(Tmp.Datei("aussen"), Temp + "Ordvane/daten"); }, false},
+      {"the download folder a link, with the work folder",
+       [&] {
+         fs::remove_all(Temp + "Ordvane");
+         return VerknuepfungAnlegen(Tmp.Datei("aussen"), Temp + "Ordvane");
+       },
+       true},
+  };
+  bool ohneVerknuepfung = false;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    InstallationZuruecksetzen();
+    fs::remove_all(Tmp.Pfad() / "aussen");
+    Tmp.Schreiben("aussen/b.txt", "fremd");
+    Tmp.Schreiben("aussen/bleibt.txt", "bleibt");
+    fs::create_directories(Temp + "Ordvane");
+    if (!f.Vorbereiten()) {
+      ohneVerknuepfung = true;
+      continue;
+    }
+    const auto aussenVorher = aussen();
+    MitArbeitsordner = f.Arbeitsordner;
+    TStellvertreter hauptprogramm(kMutex, kSchliesstNachMs);
+    ASSERT_TRUE(hauptprogramm.Bereit);
+    Angebot({{"a.txt", "neu a"}, {"daten/b.txt", "neu b"}});
+    Fenster.Antworten = {TModalErgebnis::Ja, TModalErgebnis::Nein};
+    Ausfuehren();
+    EXPECT_EQ(Lauf->Status, sYesUpdated);
+    EXPECT_EQ(TTempOrdner::Lesen(Inst + "a.txt"), "neu a");
+    EXPECT_EQ(TTempOrdner::Lesen(Inst + "daten/b.txt"), "neu b");
+    EXPECT_EQ(aussen(), aussenVorher);
+    EXPECT_TRUE(OhneReste());
+  }
+  if (ohneVerknuepfung) GTEST_SKIP() << kKeineVerknuepfung << " (the other cases ran)";
+}
+
+TEST_F(AblaufEndeZuEnde, WhatChangesInTheDownloadFolderAfterTheDownloadFailsTheRunAndNamesTheFile) {
+  struct TFall {
+    const char* Name;
+    int Phase;  // before which phase it happens
+    std::function<void()> Aendern;
+    std::string Meldung;  // in the run's message
+  };
+  const std::string down = Temp + "Ordvane";
+  const TFall faelle[] = {
+      {"swapped for other bytes of the same size", 3, [&] { Tmp.Schreiben("temp/Ordvane/a.txt", "BOESE"); },
+       "\"" + down + "/a.txt\" ist nicht die, die heruntergeladen wurde."},
+      {"removed by a virus scanner", 3, [&] { fs::remove(down + "/a.txt"); },
+       "Die heruntergeladene Datei \"" + down + "/a.txt\" fehlt."},
+      {"a folder swapped for a link", 3,
+       [&] {
+         fs::rename(down + "/daten", down + "/daten.weg");
+         fs::create_directory_symlink(Tmp.Datei("aussen"), down + "/daten");
+       },
+       "Die heruntergeladene Datei \"" + down + "/daten/b.txt\" fehlt."},
+      {"the download folder swapped for a link", 2,
+       [&] {
+         fs::rename(down, down + ".weg");
+         fs::create_directory_symlink(Tmp.Datei("aussen"), down);
+       },
+       "Der Pfad enthält eine Verknüpfung: \"" + down + "\""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    InstallationZuruecksetzen();
+    fs::remove_all(Temp + "Ordvane.weg");
+    fs::remove_all(Tmp.Pfad() / "aussen");
+    Tmp.Schreiben("aussen/b.txt", "fremd");
+    const auto aussen = Baum(Tmp.Pfad() / "aussen");
+    VorPhase = [&](int phase) {
+      if (phase == f.Phase) f.Aendern();
+    };
+    TStellvertreter hauptprogramm(kMutex, kSchliesstNachMs);
+    ASSERT_TRUE(hauptprogramm.Bereit);
+    Angebot({{"a.txt", "neu a"}, {"daten/b.txt", "neu b"}});
+    Fenster.Antworten = {TModalErgebnis::Ja, TModalErgebnis::Nein};
+    Ausfuehren();
+    EXPECT_EQ(Lauf->Status, sError);
+    EXPECT_EQ(Jetzt(), Vorher);
+    EXPECT_EQ(Baum(Tmp.Pfad() / "aussen"), aussen);
+    ASSERT_GE(Fenster.Meldungen.size(), 2u);
+    EXPECT_NE(Fenster.Meldungen[Fenster.Meldungen.size() - 2].find(f.Meldung), std::string::npos)
+        << Fenster.Meldungen[Fenster.Meldungen.size() - 2];
+    EXPECT_EQ(Fenster.Meldungen.back().rfind("Ein Fehler trat bei der Aktualisierung von \"Ordvane\" auf!", 0), 0u);
+  }
+}
+
+TEST_F(AblaufEndeZuEnde, AnInstalledLinkIsReplacedAndWhatItPointsToKeepsItsDate) {
+  // The installed a.txt is a link to a file elsewhere with the new content.
+  Tmp.Schreiben("aussen/a.txt", "neu a");
+  const double alt = 45000.5;
+  ASSERT_TRUE(DateiDatumSetzen(Tmp.Datei("aussen/a.txt"), alt));
+  fs::remove(Inst + "a.txt");
+  fs::create_symlink(Tmp.Datei("aussen/a.txt"), Inst + "a.txt");
+  TStellvertreter hauptprogramm(kMutex, kSchliesstNachMs);
+  ASSERT_TRUE(hauptprogramm.Bereit);
+  Angebot({{"a.txt", "neu a"}});
+  Fenster.Antworten = {TModalErgebnis::Ja, TModalErgebnis::Nein};
+  Ausfuehren();
+  EXPECT_EQ(Lauf->Status, sYesUpdated);
+  EXPECT_FALSE(fs::is_symlink(Inst + "a.txt"));
+  EXPECT_EQ(TTempOrdner::Lesen(Inst + "a.txt"), "neu a");
+  EXPECT_NEAR(DateiDatum(Tmp.Datei("aussen/a.txt")), alt, 2.0 / 86400);
+  EXPECT_TRUE(OhneReste());
+}
+
+TEST_F(AblaufEndeZuEnde, TheWholeDownloadTakesOneConnection) {
+  TStellvertreter hauptprogramm(kMutex, kSchliesstNachMs);
+  ASSERT_TRUE(hauptprogramm.Bereit);
+  Angebot({{"a.txt", "neu a"}, {"daten/b.txt", "neu b"}, {"c.txt", "c"}, {"d.txt", "d"}, {"e.txt", "e"}});
+  Fenster.Antworten = {TModalErgebnis::Ja, TModalErgebnis::Nein};
+  Ausfuehren();
+  EXPECT_EQ(Lauf->Status, sYesUpdated);
+  // Both manifests and the five files, all on the connection of the first request.
+  const auto verbindungen = Verbindungen("/baum/" + Name() + "/");
+  ASSERT_EQ(verbindungen.size(), 7u);
+  EXPECT_EQ(std::count(verbindungen.begin(), verbindungen.end(), verbindungen[0]), 7);
 }

@@ -27,17 +27,34 @@ class TAblaufFakeHauptprogramm : public IHauptprogramm {
   bool FensterFinden() override { return LaeuftS && FensterDa; }
   bool FensterGehoertHauptprogramm() override { return LaeuftS && FensterDa; }
   bool VordergrundErlauben(int& code) override {
-    code = 0;
-    return true;
+    code = 5;
+    ++Erlaubt;
+    return ErlaubenOk;
   }
   bool Senden(THauptprogrammAnfrage anfrage, int& code) override {
-    code = 0;
+    code = 1400;
     Gesendet.push_back(anfrage);
     if (anfrage == THauptprogrammAnfrage::Beenden && SchliesstS) LaeuftS = false;
-    return true;
+    return SendenOk;
   }
-  bool ImVordergrund() override { return true; }
+  bool ImVordergrund() override { return Vorne; }
+  // The focus hand-over: a usable window of the main program (its main window, or its dialog when
+  // the main window is minimised), which comes to the front when asked or activated.
+  bool BedienbaresFensterFinden() override { return LaeuftS && FensterDa; }
+  bool HauptfensterVerdeckt() override { return Verdeckt; }
+  bool DirektAktivieren() override {
+    ++Aktiviert;
+    if (AktivierenOk) Vorne = true;
+    return AktivierenOk;
+  }
+  bool GefundenesFensterBedienbar() override { return LaeuftS && FensterDa; }
+  bool VordergrundBedienbar() override {
+    if (!Gesendet.empty() && Gesendet.back() == THauptprogrammAnfrage::Fokus && SendenOk && KommtNachVorne) Vorne = true;
+    return Vorne;
+  }
   bool LaeuftS = false, FensterDa = true, SchliesstS = true;
+  bool Vorne = false, Verdeckt = false, ErlaubenOk = true, SendenOk = true, AktivierenOk = true, KommtNachVorne = true;
+  int Erlaubt = 0, Aktiviert = 0;
   std::vector<THauptprogrammAnfrage> Gesendet;
 };
 
@@ -129,7 +146,7 @@ class AblaufTest : public ::testing::Test {
               "/neu \"mit Blank\""});
     ASSERT_TRUE(Lauf->KonfigurationLaden());
     Lauf->KonfigZeileSetzen(21, zeile21);
-    fs::create_directories(Lauf->DownloadOrdner);
+    Lauf->DownloadOrdnerAnlegen(false);
     Lauf->ServerFilesVollstaendig = true;
     Fenster.Meldungen.clear();
   }
@@ -139,6 +156,7 @@ class AblaufTest : public ::testing::Test {
       if (c == '\\') c = '/';
     U.Tmp.Schreiben("temp/Ordvane/" + pfad, inhalt);
     Lauf->ServerFiles.Hinzufuegen(rel);
+    Lauf->Empfangen.Aufnehmen({rel, static_cast<int64_t>(inhalt.size()), Sha256(inhalt), 46000.5});
   }
   bool LogHat(const std::string& teil) const { return U.LogEnthaelt(teil); }
 
@@ -209,14 +227,31 @@ TEST_F(AblaufTest, AMissingConfigurationEndsPhaseOneAtOnceWithItsOneMessage) {
 }
 
 TEST_F(AblaufTest, ADownloadFolderThatCannotBeMadeEndsPhaseOneWithoutFurtherQuestions) {
-  Admin = false;
-  U.Konfig({"M", "F", U.Inst + "Ordvane", "Ordvane"});
-  U.Tmp.Schreiben("temp/Ordvane", "a file in the way");
-  EXPECT_EQ(A->PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
-  ASSERT_EQ(Fenster.Meldungen.size(), 1u);
-  EXPECT_EQ(Fenster.Meldungen[0], "Der Download-Ordner konnte nicht angelegt werden!");
-  EXPECT_EQ(Lauf->Status, sError);
-  EXPECT_TRUE(LogHat("Download-Ordner konnte nicht angelegt werden"));
+  // A file in its place, or a link to a folder elsewhere (whose files stay as they are): the run
+  // fails with a message that names it.
+  U.Tmp.Schreiben("anderswo/behalten.txt", "bleibt");
+  const bool mitVerknuepfung = VerknuepfungAnlegen(U.Tmp.Datei("anderswo"), U.Tmp.Datei("link"));
+  for (const bool verknuepfung : {false, true}) {
+    SCOPED_TRACE(verknuepfung);
+    if (verknuepfung && !mitVerknuepfung) continue;
+    Neu({"Ordvane.cfg", "/l:de"});
+    A->Installieren.MitArbeitsordner = false;  // the download folder in the temporary folder
+    Admin = false;
+    Fenster.Meldungen.clear();
+    U.Konfig({"M", "F", U.Inst + "Ordvane", "Ordvane"});
+    fs::remove_all(U.Temp + "Ordvane");
+    if (verknuepfung) ASSERT_TRUE(VerknuepfungAnlegen(U.Tmp.Datei("anderswo"), U.Temp + "Ordvane"));
+    else U.Tmp.Schreiben("temp/Ordvane", "a file in the way");
+    EXPECT_EQ(A->PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
+    ASSERT_EQ(Fenster.Meldungen.size(), 1u);
+    const std::string grund = verknuepfung ? "ist eine Verknüpfung." : "ist kein Ordner.";
+    EXPECT_EQ(Fenster.Meldungen[0], "Der Download-Ordner konnte nicht angelegt werden!\r\nDer Download-Ordner \"" +
+                                        U.Temp + "Ordvane\" " + grund);
+    EXPECT_EQ(Lauf->Status, sError);
+    EXPECT_TRUE(LogHat("Download-Ordner konnte nicht angelegt werden: Der Download-Ordner"));
+    EXPECT_EQ(Baum(U.Tmp.Datei("anderswo")), (std::map<std::string, std::string>{{"behalten.txt", "bleibt"}}));
+  }
+  if (!mitVerknuepfung) GTEST_SKIP() << kKeineVerknuepfung << " (the case ran with the file alone)";
 }
 
 TEST_F(AblaufTest, NoRightsOrNoConnectionAsksAndAnythingButYesEndsTheRunUnfinished) {
@@ -274,8 +309,7 @@ TEST_F(AblaufTest, NothingToInstallLeavesTheMainProgramAloneAndEndsAlreadyUpToDa
   Installierbereit();
   Hp->LaeuftS = true;
   U.Tmp.Schreiben("inst/a.txt", "gleich");
-  Download("a.txt", "gleich");
-  fs::remove(U.Temp + "Ordvane/a.txt");  // found identical in the download phase already
+  Lauf->ServerFiles.Hinzufuegen("a.txt");  // found current when the download list was made
   EXPECT_EQ(A->PhaseAusfuehren(3), TAblaufWeiter::Schliessen);
   EXPECT_TRUE(Hp->Gesendet.empty());
   EXPECT_TRUE(Fenster.Meldungen.empty());
@@ -362,20 +396,10 @@ TEST_F(AblaufTest, PhaseThreeFailuresEachEndAsFailedWithTheirMessage) {
     f.Vorbereiten();
     EXPECT_EQ(A->PhaseAusfuehren(3), TAblaufWeiter::Schliessen);
     EXPECT_EQ(Lauf->Status, sError);
-    // With raised rights (an elevated updater on Windows) the run looks for the job file in its work
-    // folder inside the installation folder, otherwise in the download folder.
+    // The run looks for the job file in the download folder it made.
     std::string meldung = f.Meldung;
-    if (const auto p = meldung.find("{job}"); p != std::string::npos) {
-      std::string ordner = U.Temp + NativerPfad("Ordvane/");
-      if (A->Installieren.MitArbeitsordner) {
-        ordner.clear();
-        for (const auto& z : U.LogZeilen())
-          if (const auto a = z.find("Arbeitsordner \"" + U.Inst + ".aktualo_"); a != std::string::npos && z.back() == '"')
-            ordner = z.substr(a + 15, z.size() - a - 16);
-        EXPECT_FALSE(ordner.empty());
-      }
-      meldung.replace(p, 5, ordner + "Aktualo.job");
-    }
+    if (const auto p = meldung.find("{job}"); p != std::string::npos)
+      meldung.replace(p, 5, U.Temp + NativerPfad("Ordvane/") + "Aktualo.job");
     EXPECT_EQ(Fenster.Meldungen, meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{meldung});
     EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "alt");
     EXPECT_TRUE(Hp->Gesendet.empty());
@@ -457,6 +481,56 @@ TEST_F(AblaufTest, FinishingWithTheMainProgramRunningTellsTheOutcomeAndHandsItTh
     EXPECT_FALSE(fs::exists(U.Temp + "Aktualo.fn"));
     Fenster.Meldungen.clear();
     Fenster.Verborgen = 0;
+  }
+}
+
+TEST_F(AblaufTest, TheFocusGoesToTheMainWindowOrStraightToTheDialogItShows) {
+  struct TFall {
+    const char* Name;
+    std::function<void(TAblaufFakeHauptprogramm&)> Lage;
+    int Erlaubt;      // foreground permission asked for
+    bool Anfrage;     // focus request sent to the main window
+    int Aktiviert;    // window activated directly
+    const char* Log;  // the info line logged ("" none)
+  };
+  const TFall faelle[] = {
+      {"main window in front already", [](TAblaufFakeHauptprogramm& h) { h.Vorne = true; }, 0, true, 0, ""},
+      {"another program in front", [](TAblaufFakeHauptprogramm&) {}, 1, true, 0, ""},
+      {"foreground permission refused", [](TAblaufFakeHauptprogramm& h) { h.ErlaubenOk = false; }, 1, true, 0,
+       "Windows hat die zusätzliche Vordergrundfreigabe für \""},
+      {"main window minimised, a dialog shows", [](TAblaufFakeHauptprogramm& h) { h.Verdeckt = true; }, 1, false, 1,
+       ""},
+      {"the dialog cannot be activated",
+       [](TAblaufFakeHauptprogramm& h) {
+         h.Verdeckt = true;
+         h.AktivierenOk = false;
+       },
+       1, false, 1, "Das sichtbare Meldungsfenster von \""},
+      {"the focus request cannot be sent", [](TAblaufFakeHauptprogramm& h) { h.SendenOk = false; }, 1, true, 0,
+       "Die Fokusnachricht an \""},
+      {"the main program stays behind", [](TAblaufFakeHauptprogramm& h) { h.KommtNachVorne = false; }, 1, true, 0,
+       "ist nach der Fokusübergabe noch nicht im Vordergrund."},
+      {"no usable window", [](TAblaufFakeHauptprogramm& h) { h.FensterDa = false; }, 0, false, 0,
+       "Keine Fokusübergabe an \""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    Neu({"Ordvane.cfg"});
+    Installierbereit();
+    U.Log->Leeren();
+    Hp->LaeuftS = true;
+    f.Lage(*Hp);
+    A->FokusUebergeben(false);
+    EXPECT_EQ(Hp->Erlaubt, f.Erlaubt);
+    EXPECT_EQ(!Hp->Gesendet.empty(), f.Anfrage);
+    EXPECT_EQ(Hp->Aktiviert, f.Aktiviert);
+    int infos = 0;
+    for (const auto& z : U.LogZeilen()) infos += z.find("Info: ") != std::string::npos;
+    if (*f.Log) {
+      EXPECT_TRUE(LogHat(f.Log)) << f.Log;
+    } else {
+      EXPECT_EQ(infos, 0);
+    }
   }
 }
 

@@ -138,8 +138,10 @@ struct TArchivUmgebung : TLaufUmgebung {
     fs::create_directories(Lauf->DownloadOrdner);
     Fenster.Status = "vorher";
   }
+  // A server archive this run received.
   std::string Archiv(const std::string& name, const std::string& bytes) {
     Lauf->ServerFiles.Hinzufuegen(name);
+    Lauf->Empfangen.Aufnehmen({name, static_cast<int64_t>(bytes.size()), Sha256(bytes), 46000.5});
     return Tmp.Schreiben(NativerPfad("temp/Ordvane/" + name), bytes);
   }
   TArchivLeserWx Leser;
@@ -177,6 +179,25 @@ TEST(Archiv, GutesArchivKommtInDenBestand) {
                                               "Prüfung\\Ä.txt"}));
   EXPECT_EQ(u.Fenster.Verlauf, (std::vector<std::string>{"Entpacke Archiv...", "vorher"}));
   EXPECT_EQ(Bestand(u.Inst), installiert);
+  // What the archive held is recorded as received, with its fingerprint; the archive itself not.
+  ASSERT_NE(u.Lauf->Empfangen.Finden("Plugins\\neu.dll"), nullptr);
+  EXPECT_EQ(u.Lauf->Empfangen.Finden("Plugins\\neu.dll")->Sha256, Sha256(gross));
+  EXPECT_EQ(u.Lauf->Empfangen.Finden("Leer.txt")->Groesse, 0);
+  EXPECT_EQ(u.Lauf->Empfangen.Finden("paket.zip"), nullptr);
+}
+
+TEST(Archiv, NurDasEmpfangeneArchivWirdGeoeffnet) {
+  // Another program put other bytes in place of the archive received, or one never received.
+  for (const bool empfangen : {true, false}) {
+    SCOPED_TRACE(empfangen);
+    TArchivUmgebung u;
+    const std::string archiv = u.Archiv("paket.zip", WxArchiv({{"a.dll", "echt"}}));
+    if (empfangen) u.Tmp.Schreiben("temp/Ordvane/paket.zip", WxArchiv({{"a.dll", "fremd"}}));
+    else u.Lauf->Empfangen.Leeren();
+    EXPECT_FALSE(u.Lauf->ArchiveEntpacken());
+    EXPECT_FALSE(fs::exists(u.Lauf->DownloadOrdner + "a.dll"));
+    EXPECT_TRUE(u.LogEnthaelt("ist nicht die, die heruntergeladen wurde")) << u.LogZeilen().back();
+  }
 }
 
 TEST(Archiv, SchlechteArchiveHinterlassenNichts) {
@@ -239,7 +260,8 @@ namespace {
 // A reader that hands out more bytes than the list declares, as a damaged deflate stream could.
 class TUeberlaufLeser : public IArchivLeser {
  public:
-  void Entpacken(const std::string&, const std::vector<TArchivEintrag>& liste, const TArchivSchreiber& schreiber) override {
+  void Entpacken(dateizugriff::TLeseDatei&, const std::string&, const std::vector<TArchivEintrag>& liste,
+                 const TArchivSchreiber& schreiber) override {
     const std::string block(4096, 'x');
     for (std::size_t i = 0; i < liste.size(); ++i)
       for (int n = 0; n < 100; ++n) schreiber(i, block.data(), block.size());

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "foundation/ZeitTeile.h"
 #include "tests/updater/DownloadTestHilfen.h"
@@ -15,8 +20,7 @@ class Downloads : public DownloadServer {
   bool Laden(const std::string& name, const std::string& inhalt, int64_t groesse, std::string& fehler,
              const std::string& adresse = "") {
     Server("Ordvane/" + name, inhalt);
-    fs::create_directories(DownloadOrdner());
-    return D->DateiHerunterladen(adresse.empty() ? Adresse("Ordvane/" + name) : adresse, Ziel(name), groesse, fehler);
+    return D->DateiHerunterladen(adresse.empty() ? Adresse("Ordvane/" + name) : adresse, name, groesse, 0, fehler);
   }
   std::string Ziel(const std::string& name) { return DownloadOrdner() + name; }
 };
@@ -72,8 +76,7 @@ TEST_F(Downloads, EineUnbekannteZertifizierungOhneWiederholung) {
     return e;
   }());
   Server("Ordvane/a.dat", kInhalt);
-  fs::create_directories(DownloadOrdner());
-  EXPECT_FALSE(fremdCa.DateiHerunterladen(Adresse("Ordvane/a.dat"), Ziel("a.dat"), 16, fehler));
+  EXPECT_FALSE(fremdCa.DateiHerunterladen(Adresse("Ordvane/a.dat"), "a.dat", 16, 0, fehler));
   EXPECT_NE(fehler.find("nach 1 Versuchen"), std::string::npos) << fehler;
   EXPECT_NE(fehler.find(kZertifikat), std::string::npos) << fehler;
 #ifdef _WIN32
@@ -91,9 +94,8 @@ TEST_F(Downloads, EinNameDenDasZertifikatNichtNenntOhneAnfrageUndOhneWiederholun
   if (NamensPruefungFehlt()) GTEST_SKIP() << "Wine's WinHTTP does not check the certificate's name against an address";
   Vorbereiten("name");
   Server("Ordvane/a.dat", kInhalt);
-  fs::create_directories(DownloadOrdner());
   std::string fehler;
-  EXPECT_FALSE(D->DateiHerunterladen(FremderName("baum/name/updates") + "Ordvane/a.dat", Ziel("a.dat"), 16, fehler));
+  EXPECT_FALSE(D->DateiHerunterladen(FremderName("baum/name/updates") + "Ordvane/a.dat", "a.dat", 16, 0, fehler));
   EXPECT_NE(fehler.find("nach 1 Versuchen"), std::string::npos) << fehler;
   EXPECT_NE(fehler.find(kZertifikat), std::string::npos) << fehler;
   EXPECT_TRUE(Anfragen("Ordvane/a.dat").empty());
@@ -150,8 +152,7 @@ TEST_F(Downloads, LaengenUserAgentUndKodierterPfad) {
 
   // The user agent, and a blank and an umlaut percent-encoded as UTF-8.
   Server("Ordvane/Neue Daten/Müller.txt", kInhalt);
-  fs::create_directories(DownloadOrdner());
-  EXPECT_TRUE(D->DateiHerunterladen(Adresse("Ordvane/Neue Daten/Müller.txt"), Ziel("m.txt"), 16, fehler)) << fehler;
+  EXPECT_TRUE(D->DateiHerunterladen(Adresse("Ordvane/Neue Daten/Müller.txt"), "m.txt", 16, 0, fehler)) << fehler;
   EXPECT_EQ(Anfragen("Ordvane/Neue"), (std::vector<std::string>{"/baum/laenge/updates/Ordvane/Neue%20Daten/M%C3%BCller.txt"}));
   EXPECT_EQ(UserAgents("/baum/laenge/updates/Ordvane/Neue"), (std::vector<std::string>{"Aktualo HTTPS"}));
 }
@@ -174,9 +175,12 @@ TEST_F(Downloads, PhaseLaedtPrueftUndDatiert) {
   EXPECT_EQ(U->Fenster.Status, "Aktualisierung wurde heruntergeladen");
   EXPECT_TRUE(U->Fenster.Meldungen.empty());
   EXPECT_FALSE(D->FHttpAktiv);
-  // The next run finds complete copies and fetches nothing.
+  // What arrived is recorded with its fingerprint; the record is all the installation takes.
+  ASSERT_EQ(U->Lauf->Empfangen.Alle().size(), 2u);
+  EXPECT_EQ(U->Lauf->Empfangen.Finden("sub\\b.dat")->Sha256, Sha256(b));
+  // Complete copies in the download folder are never taken by a later run: it fetches them again.
   ASSERT_TRUE(D->DownloadListeErstellen());
-  EXPECT_TRUE(D->DownloadFiles.empty());
+  EXPECT_EQ(D->DownloadFiles.size(), 2u);
 
   // A body shorter than listed without a length: the size check logs, deletes and fails the phase.
   Vorbereiten("kurz");
@@ -224,4 +228,51 @@ TEST_F(Downloads, AbbruchImGrossenDownload) {
   EXPECT_EQ(U->Lauf->Status, sNoUpdated);
   EXPECT_EQ(U->Log->ErrorsCount(), 0);
   EXPECT_FALSE(D->FHttpAktiv);
+}
+
+TEST_F(Downloads, EveryWaitEndsWithACancel) {
+  // A file that another program holds for a moment cannot be deleted: the attempts, 25 ms apart, end
+  // with the first Cancel met while waiting.
+  Vorbereiten("warten");
+  int gewartet = 0;
+  U->Lauf->Warten = [&](int) {
+    ++gewartet;
+    U->Lauf->CancelS = true;
+  };
+#ifdef _WIN32
+  const int kGesperrt = ERROR_SHARING_VIOLATION;
+#else
+  const int kGesperrt = EBUSY;
+#endif
+  int versuche = 0;
+  EXPECT_FALSE(U->Lauf->Wiederholen(251, 25, [&](int& code) {
+    ++versuche;
+    code = kGesperrt;
+    return false;
+  }));
+  EXPECT_EQ(versuche, 1);
+  EXPECT_EQ(gewartet, 1);
+
+  // A date the file system cannot take (before 1980) is not tried again at all.
+  Vorbereiten("datum");
+  gewartet = 0;
+  U->Lauf->Warten = [&](int) { ++gewartet; };
+  Server("Aktualo/manifest.txt", Manifest({}));
+  Server("Ordvane/manifest.txt", Manifest({Zeile("alt.dat", 1, "1975-01-01 00:00")}));
+  Server("Ordvane/alt.dat", "x");
+  ASSERT_TRUE(D->DownloadListeErstellen());
+  EXPECT_TRUE(D->DownloadsAusfuehren());
+  EXPECT_EQ(gewartet, 0);
+
+  // A deletion that no attempt can mend (a folder that is not empty) is not tried again.
+#ifdef _WIN32
+  // Wine says "access denied" for it, which a virus scanner may cause for a moment: tried again there.
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
+#endif
+  Vorbereiten("dauerhaft");
+  U->Tmp.Schreiben("temp/voll/datei.txt", "x");
+  gewartet = 0;
+  U->Lauf->Warten = [&](int) { ++gewartet; };
+  EXPECT_FALSE(U->Lauf->Loeschen(U->Temp + "voll", 251, 25));
+  EXPECT_EQ(gewartet, 0);
 }

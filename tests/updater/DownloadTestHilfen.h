@@ -31,6 +31,7 @@ class DownloadServer : public THttpsTestServer {
     U = std::make_unique<TLaufUmgebung>();
     U->Konfig({"M", "F", U->Inst + "Ordvane", "Ordvane"});
     ASSERT_TRUE(U->Lauf->KonfigurationLaden());
+    U->Lauf->DownloadOrdnerAnlegen(false);
     https.BasisAdresse = Basis("baum/" + name + "/updates");
     https.CaDatei = CaDatei();
     D = std::make_unique<TUpdaterDownload>(*U->Lauf, Fortschritt, https);

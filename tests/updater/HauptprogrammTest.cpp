@@ -42,6 +42,11 @@ class TFakeHauptprogramm : public IHauptprogramm {
     return true;
   }
   bool ImVordergrund() override { return true; }
+  bool BedienbaresFensterFinden() override { return false; }
+  bool HauptfensterVerdeckt() override { return false; }
+  bool DirektAktivieren() override { return false; }
+  bool GefundenesFensterBedienbar() override { return false; }
+  bool VordergrundBedienbar() override { return false; }
 
   std::function<bool(int)> LaeuftNoch;
   bool Beendet = false, FensterDa = true, Eigenes = true, VordergrundOk = true, SendenOk = true;

@@ -11,7 +11,7 @@
 
 #include "tests/updater/UpdaterLaufFixture.h"
 #include "tests/updater/ZipTestHilfen.h"
-#include "updater/ArbeitsordnerC.h"
+#include "updater/InstallJournalC.h"
 #include "updater/HauptprogrammC.h"
 #include "updater/InstallierenC.h"
 #include "updater/UpdaterDateienC.h"
@@ -34,6 +34,11 @@ class TLaufendesProgramm : public IHauptprogramm {
     return true;
   }
   bool ImVordergrund() override { return true; }
+  bool BedienbaresFensterFinden() override { return false; }
+  bool HauptfensterVerdeckt() override { return false; }
+  bool DirektAktivieren() override { return false; }
+  bool GefundenesFensterBedienbar() override { return false; }
+  bool VordergrundBedienbar() override { return false; }
   bool Beendet = false, SchliesstAufAnfrage = true;
   std::vector<THauptprogrammAnfrage> Gesendet;
 };
@@ -64,12 +69,16 @@ class InstallationsPhase : public ::testing::Test {
  public:
   void SetUp() override { Starten({"Ordvane.cfg", "/l:de"}); }
   void Starten(std::vector<std::string> parameter, std::vector<std::string> zusatz = {}) {
+    // The run before lets go of its folders first.
+    Inst.reset();
+    Lauf.reset();
     Lauf = std::make_unique<TUpdaterLauf>(Fenster, *U.Log, std::move(parameter), U.Inst + "Aktualo", U.Temp);
     Lauf->Warten = [](int) {};
     std::vector<std::string> zeilen{"Ordvane V1.0.0", "Ordvane", U.Inst + "Ordvane", "Ordvane"};
     zeilen.insert(zeilen.end(), zusatz.begin(), zusatz.end());
     U.Konfig(zeilen);
     ASSERT_TRUE(Lauf->KonfigurationLaden());
+    Lauf->DownloadOrdnerAnlegen(false);
     Lauf->ServerFilesVollstaendig = true;
     Lauf->ArchivLeser = &Leser;
     Programm = std::make_shared<TLaufendesProgramm>();
@@ -81,12 +90,23 @@ class InstallationsPhase : public ::testing::Test {
     U.Tmp.Schreiben("inst/a.txt", "alt a");
     U.Tmp.Schreiben("inst/Plugins/alt.dll", "alt");
   }
-  // A downloaded server file (relative update path with "\").
-  void Download(const std::string& rel, const std::string& inhalt, bool serverDatei = true) {
+  // A file this run downloaded (relative update path with "\\"), by default a server file, with the
+  // date the manifest gives it.
+  void Download(const std::string& rel, const std::string& inhalt, bool serverDatei = true, double datum = 46000.5) {
     std::string pfad = rel;
     std::replace(pfad.begin(), pfad.end(), '\\', '/');
-    U.Tmp.Schreiben("temp/Ordvane/" + pfad, inhalt);
+    const fs::path ziel = PfadVon(Lauf->DownloadOrdner) / PfadVon(pfad);
+    fs::create_directories(ziel.parent_path());
+    std::ofstream(ziel, std::ios::binary) << inhalt;
     if (serverDatei) Lauf->ServerFiles.Hinzufuegen(rel);
+    Lauf->Empfangen.Aufnehmen({rel, static_cast<int64_t>(inhalt.size()), Sha256(inhalt), datum});
+  }
+  // What is left of the updater in the installation folder: ".upd_" and ".aktualo_" entries.
+  std::vector<std::string> Reste() const {
+    std::vector<std::string> r;
+    for (const auto& [rel, _] : Baum(U.Inst))
+      if (rel.find(".upd_") != std::string::npos || rel.find(".aktualo_") != std::string::npos) r.push_back(rel);
+    return r;
   }
   bool Ausfuehren() { return InstallationAusfuehren(*Lauf, *Inst, Fortschritt); }
   std::string DownloadOrdner() const { return U.Temp + "Ordvane"; }
@@ -105,9 +125,7 @@ class InstallationsPhase : public ::testing::Test {
 
 TEST_F(InstallationsPhase, AnUpdateWithArchiveAndJobFileRunsEveryStepInOrder) {
   Download("a.txt", "neu a");
-  U.Tmp.Schreiben("temp/Ordvane/paket.zip",
-                  WxArchiv({{"Plugins/neu.dll", "neu"}, {"Aktualo.job", "l \"Plugins\\alt.dll\"\r\n"}}));
-  Lauf->ServerFiles.Hinzufuegen("paket.zip");
+  Download("paket.zip", WxArchiv({{"Plugins/neu.dll", "neu"}, {"Aktualo.job", "l \"Plugins\\alt.dll\"\r\n"}}));
 
   EXPECT_TRUE(Ausfuehren());
   EXPECT_EQ(Lauf->Status, sYesUpdated);
@@ -165,15 +183,18 @@ TEST_F(InstallationsPhase, EveryWayOutBeforeTheCopyLeavesTheInstallationAsItWas)
       {"Job-Datei fehlerhaft",
        [](InstallationsPhase& t) {
          t.Lauf->JobErwartet = true;
-         t.U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "l weg.txt\r\nx b.txt\r\n");
+         t.Download("Aktualo.job", "l weg.txt\r\nx b.txt\r\n", false);
        },
        sError, "Zeile 2: Unbekannter Job-Befehl.", "Zeile 2"},
-      {"Archiv kaputt",
+      {"Job-Datei nicht die empfangene",
        [](InstallationsPhase& t) {
-         t.U.Tmp.Schreiben("temp/Ordvane/paket.zip", "PK kein Archiv");
-         t.Lauf->ServerFiles.Hinzufuegen("paket.zip");
+         t.Lauf->JobErwartet = true;
+         t.Download("Aktualo.job", "l weg.txt\r\n", false);
+         t.U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "l a.txt\r\n");
        },
-       sError, "Beim Entpacken der Daten ist ein Fehler aufgetreten!", "Beim Entpacken von"},
+       sError, "ist nicht die, die heruntergeladen wurde", "Aktualo.job"},
+      {"Archiv kaputt", [](InstallationsPhase& t) { t.Download("paket.zip", "PK kein Archiv"); }, sError,
+       "Beim Entpacken der Daten ist ein Fehler aufgetreten!", "Beim Entpacken von"},
       {"Nein zum Schließen", [](InstallationsPhase& t) { t.Fenster.Antwort = TModalErgebnis::Nein; }, sNoUpdated,
        "muss beendet werden", ""},
       {"Hauptprogramm schließt nie", [](InstallationsPhase& t) { t.Programm->SchliesstAufAnfrage = false; }, sError,
@@ -184,6 +205,8 @@ TEST_F(InstallationsPhase, EveryWayOutBeforeTheCopyLeavesTheInstallationAsItWas)
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.Name);
+    Inst.reset();
+    Lauf.reset();
     fs::remove_all(DownloadOrdner());
     Fenster = TAntwortFenster();
     U.Log->Leeren();
@@ -212,7 +235,7 @@ TEST_F(InstallationsPhase, EveryWayOutBeforeTheCopyLeavesTheInstallationAsItWas)
 TEST_F(InstallationsPhase, AFailedCopyRestoresEverythingAndTheEntryIsNotRegistered) {
   Download("a.txt", "neu a");
   Download("b.txt", "neu b");
-  U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "s Plugins\r\n");
+  Download("Aktualo.job", "s Plugins\r\n", false);
   Lauf->JobErwartet = true;
   Inst->Schrittprobe = [](TInstallSchritt s, int n) {
     if (s == TInstallSchritt::Loeschen && n == 1) throw EUpdater("eingespielter Fehler");
@@ -230,7 +253,7 @@ TEST_F(InstallationsPhase, TheUpdatersOwnFileHandsOverWithTheDeletionsLeftToTheS
   Download("Aktualo", "updater neu");
   Download(ZweiterUpdaterName(), "zweite Kopie");
   Download("a.txt", "neu a");
-  U.Tmp.Schreiben("temp/Ordvane/Aktualo.job", "l Plugins\\alt.dll\r\n");
+  Download("Aktualo.job", "l Plugins\\alt.dll\r\n", false);
   Lauf->JobErwartet = true;
   EXPECT_TRUE(Ausfuehren());
   EXPECT_TRUE(Inst->StartUpdater2S);
@@ -265,6 +288,8 @@ TEST_F(InstallationsPhase, AControllerLibraryThatOnlyChangedItsDateIsLeftAlone) 
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.Name);
+    Inst.reset();
+    Lauf.reset();
     fs::remove_all(DownloadOrdner());
     Fenster = TAntwortFenster();
     U.Log->Leeren();
@@ -277,8 +302,7 @@ TEST_F(InstallationsPhase, AControllerLibraryThatOnlyChangedItsDateIsLeftAlone) 
     Starten(parameter, zusatz);
     Inst->NvdaName = "nvdaControllerClient64.dll";
     U.Tmp.Schreiben("inst/nvdaControllerClient64.dll", "nvda");
-    Download("nvdaControllerClient64.dll", fall.Bibliothek);
-    ASSERT_TRUE(DateiDatumSetzen(DownloadOrdner() + "/nvdaControllerClient64.dll", 46000.5));  // 09.12.2025 12:00
+    Download("nvdaControllerClient64.dll", fall.Bibliothek, true, 46000.5);  // 09.12.2025 12:00
     if (fall.Anderes) Download("a.txt", "neu a");
     EXPECT_TRUE(Ausfuehren());
     EXPECT_EQ(Lauf->Status, fall.Status);
@@ -291,54 +315,48 @@ TEST_F(InstallationsPhase, AControllerLibraryThatOnlyChangedItsDateIsLeftAlone) 
   }
 }
 
-TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsCheckedAndInstalledFromTheWorkFolder) {
+TEST_F(InstallationsPhase, WithRaisedRightsEverythingIsDownloadedToAndInstalledFromTheWorkFolder) {
+  Inst->MitArbeitsordner = true;
+  Lauf->DownloadOrdnerAnlegen(true);
+  const std::string arbeit = Lauf->DownloadOrdner;
+  EXPECT_EQ(arbeit.rfind(U.Inst + ".aktualo_", 0), 0u) << arbeit;
+  // The work folder is recorded before it is made: a crash now leaves nothing the next start keeps.
+  EXPECT_TRUE(fs::exists(U.Inst + kJournalName));
   Download("a.txt", "neu a");
   Download("Plugins\\neu.dll", "neu");
   U.Tmp.Schreiben("fremd/x.dll", "fremd");
-  // A file link and a folder link among the downloads; where the system cannot make links, the
-  // case runs without them and says so at its end.
+  // A file link and a folder link among the downloads are neither taken nor entered; where the
+  // system cannot make links, the case runs without them and says so at its end.
   const bool mitVerknuepfungen =
-      VerknuepfungAnlegen(U.Tmp.Datei("temp/Ordvane.cfg"), DownloadOrdner() + NativerPfad("/verweis.txt")) &&
-      VerknuepfungAnlegen(U.Tmp.Datei("fremd"), DownloadOrdner() + NativerPfad("/Bibliothek"));
-  if (mitVerknuepfungen) {
-    Lauf->ServerFiles.Hinzufuegen("verweis.txt");
-    Lauf->ServerFiles.Hinzufuegen("Bibliothek\\x.dll");
-  }
-  Inst->MitArbeitsordner = true;
-  std::string arbeit;
-  // Once the main program is closed, another program changes the download folder: too late.
-  Inst->VerknuepfungenErneuern = [&] {
-    arbeit = Lauf->DownloadOrdner;
-    U.Tmp.Schreiben("temp/Ordvane/a.txt", "untergeschoben");
-  };
+      VerknuepfungAnlegen(U.Tmp.Datei("temp/Ordvane.cfg"), arbeit + "verweis.txt") &&
+      VerknuepfungAnlegen(U.Tmp.Datei("fremd"), arbeit + "Bibliothek");
+  if (mitVerknuepfungen) Lauf->ServerFiles.Hinzufuegen("Bibliothek\\x.dll");
+  // Another program's file in the temporary folder is no part of it.
+  U.Tmp.Schreiben("temp/Ordvane/a.txt", "untergeschoben");
   EXPECT_TRUE(Ausfuehren());
   EXPECT_EQ(Lauf->Status, sYesUpdated);
-  EXPECT_EQ(arbeit.rfind(U.Inst + ".aktualo_", 0), 0u) << arbeit;
   EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "a.txt"), "neu a");
   EXPECT_EQ(TTempOrdner::Lesen(U.Inst + "Plugins/neu.dll"), "neu");
-  EXPECT_FALSE(fs::exists(U.Inst + "verweis.txt"));  // a link is never taken along, nor entered
+  EXPECT_FALSE(fs::exists(U.Inst + "verweis.txt"));
   EXPECT_FALSE(fs::exists(U.Inst + "Bibliothek"));
   EXPECT_EQ(Baum(U.Tmp.Pfad() / "fremd"), (std::map<std::string, std::string>{{"x.dll", "fremd"}}));
-  EXPECT_FALSE(fs::exists(arbeit));
-  EXPECT_EQ(Lauf->DownloadOrdner, DownloadOrdner() + PfadTrenner());
-  // The planted file stays where it was put; the installation has the file that was checked.
-  EXPECT_EQ(TTempOrdner::Lesen(DownloadOrdner() + "/a.txt"), "untergeschoben");
-  for (const auto& [rel, _] : Baum(U.Inst)) EXPECT_EQ(rel.find(".aktualo_"), std::string::npos) << rel;
+  EXPECT_EQ(Reste(), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(U.Inst + kJournalName));
   if (!mitVerknuepfungen) GTEST_SKIP() << kKeineVerknuepfung << " (the rest of the case ran without links)";
 }
 
-TEST_F(InstallationsPhase, TheWorkFolderGivesTheSecondCopyItsFilesBack) {
-  Download("Aktualo", "updater neu");
-  Download("a.txt", "neu a");
+TEST_F(InstallationsPhase, AHandOverToTheSecondCopyRemovesTheWorkFolder) {
   Inst->MitArbeitsordner = true;
-  const double datum = 46000.25;
-  ASSERT_TRUE(DateiDatumSetzen(DownloadOrdner() + "/a.txt", datum));
+  Lauf->DownloadOrdnerAnlegen(true);
+  Download("Aktualo", "updater neu");
+  Download(ZweiterUpdaterName(), "zweite Kopie");
+  Download("a.txt", "neu a");
   EXPECT_TRUE(Ausfuehren());
   EXPECT_TRUE(Inst->StartUpdater2S);
-  EXPECT_EQ(Baum(DownloadOrdner()),
-            (std::map<std::string, std::string>{{"Aktualo", "updater neu"}, {"a.txt", "neu a"}}));
-  EXPECT_NEAR(DateiDatum(DownloadOrdner() + "/a.txt"), datum, 2.0 / 86400);
-  for (const auto& [rel, _] : Baum(U.Inst)) EXPECT_EQ(rel.find(".aktualo_"), std::string::npos) << rel;
+  EXPECT_EQ(TTempOrdner::Lesen(U.Inst + ZweiterUpdaterName()), "zweite Kopie");
+  // The second copy downloads what is left anew; nothing of the work folder stays.
+  EXPECT_EQ(Reste(), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(U.Inst + kJournalName));
 }
 
 TEST(Statustexte, EachOutcomeHasItsShortText) {

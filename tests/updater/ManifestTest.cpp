@@ -95,44 +95,58 @@ TEST_F(ManifestServer, WarteschlangeBestandUndReste) {
   Server("Ordvane/manifest.txt",
          Manifest({Zeile("gemeinsam.dll", 7), Zeile("aktuell.dll", 4, "2025-06-10 12:00:30"), Zeile("neuer.dll", 4),
                    Zeile("sub\\rest.dat", 3), Zeile("sub/falscher.dat", 3), Zeile("manifest.txt", 9)}));
-  // Installed: aktuell.dll of the same size with the time differing in seconds; neuer.dll one minute off.
+  // Installed: aktuell.dll of the same size with the time differing in seconds; neuer.dll one minute off;
+  // verweis.dll a link to a file of the listed size and minute elsewhere, which is no installed file.
   const double mittag = ZeitZusammensetzen({2025, 6, 10, 12, 0, 0, 0});
   const std::string inst = U->Inst;
   U->Tmp.Schreiben("inst/aktuell.dll", "1234");
   ASSERT_TRUE(DateiDatumSetzen(inst + "aktuell.dll", ZeitZusammensetzen({2025, 6, 10, 12, 0, 8, 0})));
   U->Tmp.Schreiben("inst/neuer.dll", "1234");
   ASSERT_TRUE(DateiDatumSetzen(inst + "neuer.dll", ZeitZusammensetzen({2025, 6, 10, 12, 1, 0, 0})));
-  // A complete leftover of an earlier run, and one of the wrong size.
+  U->Tmp.Schreiben("aussen/verweis.dll", "1234");
+  ASSERT_TRUE(DateiDatumSetzen(U->Tmp.Datei("aussen/verweis.dll"), mittag));
+  const bool mitVerknuepfung = VerknuepfungAnlegen(U->Tmp.Datei("aussen/verweis.dll"), inst + "verweis.dll");
+  if (mitVerknuepfung) {
+    Server("Ordvane/manifest.txt",
+           Manifest({Zeile("gemeinsam.dll", 7), Zeile("aktuell.dll", 4, "2025-06-10 12:00:30"), Zeile("neuer.dll", 4),
+                     Zeile("sub\\rest.dat", 3), Zeile("sub/falscher.dat", 3), Zeile("manifest.txt", 9),
+                     Zeile("verweis.dll", 4)}));
+  }
+  // Copies an earlier run left in the download folder, one complete with the listed size and minute:
+  // the next run makes the folder anew and never takes them, every file not installed is fetched.
   const std::string down = DownloadOrdner();
   U->Tmp.Schreiben("temp/Ordvane/sub/rest.dat", "abc");
   ASSERT_TRUE(DateiDatumSetzen(down + "sub/rest.dat", mittag));
   U->Tmp.Schreiben("temp/Ordvane/sub/falscher.dat", "abcd");
-  ASSERT_TRUE(DateiDatumSetzen(down + "sub/falscher.dat", mittag));
+  U->Lauf->DownloadOrdnerAnlegen(false);
+  EXPECT_TRUE(Baum(down).empty());
 
   ASSERT_TRUE(D->DownloadListeErstellen());
   std::vector<std::string> namen;
   for (const auto& f : D->DownloadFiles) namen.push_back(f.ServOrdner + f.Name);
-  EXPECT_EQ(namen, (std::vector<std::string>{"/Aktualo/Aktualo.job", "/Aktualo/gemeinsam.dll", "/Ordvane/neuer.dll",
-                                             "/Ordvane/sub/falscher.dat"}));
-  EXPECT_EQ(D->MaxSize, 5 + 7 + 4 + 3);
+  std::vector<std::string> erwartet{"/Aktualo/Aktualo.job", "/Aktualo/gemeinsam.dll", "/Ordvane/neuer.dll",
+                                    "/Ordvane/sub/rest.dat", "/Ordvane/sub/falscher.dat"};
+  if (mitVerknuepfung) erwartet.push_back("/Ordvane/verweis.dll");
+  EXPECT_EQ(namen, erwartet);
+  EXPECT_EQ(D->MaxSize, 5 + 7 + 4 + 3 + 3 + (mitVerknuepfung ? 4 : 0));
   EXPECT_EQ(D->DownloadFiles[3].DownOrdner, down + NativerPfad("sub/"));
   EXPECT_EQ(D->DownloadFiles[3].InstOrdner, inst + NativerPfad("sub/"));
+  EXPECT_EQ(D->DownloadFiles[3].Pfad, "sub\\rest.dat");
   EXPECT_EQ(D->DownloadFiles[0].DownOrdner, down);
   EXPECT_TRUE(U->Lauf->JobErwartet);
   EXPECT_TRUE(U->Lauf->ServerFilesVollstaendig);
   std::vector<std::string> bestand(U->Lauf->ServerFiles.begin(), U->Lauf->ServerFiles.end());
-  EXPECT_EQ(bestand, (std::vector<std::string>{"gemeinsam.dll", "aktuell.dll", "neuer.dll", "sub\\rest.dat",
-                                               "sub\\falscher.dat"}));
-  EXPECT_TRUE(fs::exists(down + "sub/rest.dat"));
-  EXPECT_FALSE(fs::exists(down + "sub/falscher.dat"));
+  std::vector<std::string> erwarteterBestand{"gemeinsam.dll", "aktuell.dll", "neuer.dll", "sub\\rest.dat",
+                                             "sub\\falscher.dat"};
+  if (mitVerknuepfung) erwarteterBestand.push_back("verweis.dll");
+  EXPECT_EQ(bestand, erwarteterBestand);
   EXPECT_EQ(U->Log->WarningsCount(), 0);
 
-  // The job file is fetched in every run that lists it, even when a copy is there already.
-  U->Tmp.Schreiben("temp/Ordvane/Aktualo.job", "12345");
-  ASSERT_TRUE(DateiDatumSetzen(down + "Aktualo.job", mittag));
+  // The job file is fetched in every run that lists it.
   ASSERT_TRUE(D->DownloadListeErstellen());
   ASSERT_FALSE(D->DownloadFiles.empty());
   EXPECT_EQ(D->DownloadFiles[0].Name, "Aktualo.job");
+  if (!mitVerknuepfung) GTEST_SKIP() << kKeineVerknuepfung << " (the rest of the case ran without it)";
 }
 
 TEST_F(ManifestServer, ZweitesManifestScheitertOderIstZuGross) {
@@ -162,4 +176,43 @@ TEST_F(ManifestServer, ZweitesManifestScheitertOderIstZuGross) {
   TUpdaterDownload lang(*U->Lauf, Fortschritt, https);
   EXPECT_FALSE(lang.DownloadListeErstellen());
   EXPECT_EQ(lang.FManifestFehler.size(), 1200u);
+}
+
+TEST_F(ManifestServer, NamesThatCannotExistAndSizesBeyondTheLimitAreRefusedAtOnce) {
+  const std::string zuLang(300, 'n');  // longer than a file system allows for one name
+  std::string riesenPfad;
+  while (riesenPfad.size() < (4u << 20) - 1000) riesenPfad += "abcdefgh/";
+  struct TFall {
+    const char* Name;
+    std::vector<std::string> Zeilen;
+    bool Angenommen;
+    const char* Log;
+  };
+  const TFall faelle[] = {
+      {"zulang", {Zeile(zuLang + ".dll", 5)}, false, "Ungültiger Serverbestand"},
+      {"riesenpfad", {Zeile(riesenPfad + "x.dll", 5)}, false, "Ungültiger Serverbestand"},
+      {"ueberlauf", {Zeile("x.dll", 5), Zeile("y.dll", 9223372036854775000), Zeile("z.dll", 9223372036854775000)}, false,
+       "übersteigt die Grenze von 4 GiB"},
+      {"hoechstwert", {Zeile("x.dll", 9223372036854775807)}, false, "übersteigt die Grenze von 4 GiB"},
+      {"grenze", {Zeile("x.dll", 4294967296)}, true, ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    Vorbereiten(f.Name);
+    int gewartet = 0;
+    U->Lauf->Warten = [&](int) { ++gewartet; };
+    Server("Aktualo/manifest.txt", Manifest({}));
+    Server("Ordvane/manifest.txt", Manifest(f.Zeilen));
+    EXPECT_EQ(D->DownloadListeErstellen(), f.Angenommen);
+    // Refused before any file is asked for, without a single wait.
+    EXPECT_EQ(gewartet, 0);
+    EXPECT_EQ(Anfragen("Ordvane/").size(), 1u);  // the manifest alone
+    if (f.Angenommen) {
+      EXPECT_EQ(D->MaxSize, int64_t(4) << 30);
+    } else {
+      EXPECT_EQ(D->MaxSize, 0);
+      EXPECT_TRUE(D->DownloadFiles.empty());
+      EXPECT_TRUE(LogEnthaelt(f.Log));
+    }
+  }
 }

@@ -301,29 +301,31 @@ TEST(UpdaterJobs, EineSpaeterGelegteVerknuepfungStopptVorDerLoeschung) {
 TEST(UpdaterJobs, LeereOrdnerLoeschen) {
   TLaufUmgebung u;
   const std::string d = u.Temp + "Ordvane" + PfadTrenner();
+  u.Lauf->DownloadOrdner = d;
   fs::create_directories(d + "a/b/c");
   fs::create_directories(d + "leer");
   u.Tmp.Schreiben("temp/Ordvane/voll/datei.dll", "x");
-  u.Lauf->LeereOrdnerLoeschen(d);
+  u.Lauf->DownloadOrdnerEntfernen();
   EXPECT_FALSE(fs::exists(d + "a"));
   EXPECT_FALSE(fs::exists(d + "leer"));
   EXPECT_TRUE(fs::exists(d + "voll/datei.dll"));
   // The folder itself is not empty: a warning with the system's error.
   EXPECT_TRUE(u.LogEnthaelt("Warnung: Ordner \"" + d + "\" konnte nicht gelöscht werden. Windows-Fehler "));
   fs::remove_all(d + "voll");
-  u.Lauf->LeereOrdnerLoeschen(d);
+  u.Lauf->DownloadOrdnerEntfernen();
   EXPECT_FALSE(fs::exists(d));
-  u.Lauf->LeereOrdnerLoeschen(d);  // gone already: nothing happens
+  u.Lauf->DownloadOrdnerEntfernen();  // gone already: nothing happens
 }
 
 TEST(UpdaterJobs, LeereOrdnerLoeschenBetrittKeineVerknuepfung) {
   TLaufUmgebung u;
   const std::string d = u.Temp + "Ordvane" + PfadTrenner();
+  u.Lauf->DownloadOrdner = d;
   fs::create_directories(d + "leer");
   u.Tmp.Schreiben("draussen/leer/bleibt.txt", "");
   fs::create_directories(u.Tmp.Datei("draussen/leerer"));
   if (!VerknuepfungAnlegen(u.Tmp.Datei("draussen"), d + "link")) GTEST_SKIP() << kKeineVerknuepfung;
-  u.Lauf->LeereOrdnerLoeschen(d);
+  u.Lauf->DownloadOrdnerEntfernen();
   EXPECT_FALSE(fs::exists(d + "leer"));
   EXPECT_TRUE(fs::exists(u.Tmp.Datei("draussen/leerer")));  // a link is never entered
   EXPECT_TRUE(fs::is_symlink(d + "link"));

@@ -21,9 +21,18 @@ TEST(SoftwareRegistrieren, VersionAndNameTexts) {
   };
   for (const auto& [ein, aus] : versionen) EXPECT_EQ(VersionOhneNullen(ein), aus) << ein;
 
+  // Only the last word is cut, and only when it starts with "V" and holds a ".".
   const std::pair<const char*, const char*> namen[] = {
-      {"Ordvane V1.0.0 (Beta 3)", "Ordvane"}, {"Name V1.2.0", "Name"},   {"Name v1.2", "Name v1.2"},
-      {"Name Version", "Name Version"},      {"Ordvane", "Ordvane"},    {"Mein Turnier V2.1", "Mein Turnier"},
+      {"Ordvane V1.0.0 (Beta 3)", "Ordvane V1.0.0 (Beta 3)"},
+      {"Name V1.2.0", "Name"},
+      {"Name v1.2", "Name v1.2"},
+      {"Name Version", "Name Version"},
+      {"Ordvane", "Ordvane"},
+      {"Mein Turnier V2.1", "Mein Turnier"},
+      {"Name V1.2 Pro", "Name V1.2 Pro"},
+      {"Name V1.2 V2.0", "Name V1.2"},
+      {"Name V1.2.0  ", "Name"},
+      {"V1.0", ""},
   };
   for (const auto& [ein, aus] : namen) EXPECT_EQ(ProgrammnameOhneVersion(ein), aus) << ein;
 
@@ -94,7 +103,7 @@ TEST(SoftwareRegistrieren, UpdatesOnlyTheEntryOfThisInstallation) {
   TSprachWahlLauf deutsch(0);
   TLaufUmgebung u;
   u.Lauf->InstallOrdner = u.Inst;
-  TSoftwareDaten daten{"Ordvane V1.0.0 (Beta 3)", "1.52", "© Ordvane", "https://www.example.invalid/", "20261217"};
+  TSoftwareDaten daten{"Ordvane V1.0.0", "1.52", "© Ordvane", "https://www.example.invalid/", "20261217"};
   auto eintrag = [&](const std::string& ort) {
     TWerte w;
     if (!ort.empty()) w.Texte["InstallLocation"] = ort;

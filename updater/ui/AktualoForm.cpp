@@ -1,7 +1,10 @@
 #include "updater/ui/AktualoForm.h"
 
 #include <wx/app.h>
-#include <wx/artprov.h>
+#include <wx/iconbndl.h>
+#ifdef __WXMSW__
+#include <wx/msw/private.h>
+#endif
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
@@ -16,6 +19,7 @@
 #include "foundation/ui/Zugaenglich.h"
 #include "updater/UpdaterSpracheC.h"
 #include "updater/UpdaterDateienC.h"
+#include "updater/ui/AktualoSymbol.h"
 #include "updater/ui/UpdaterMeldung.h"
 
 namespace aktualo {
@@ -24,10 +28,21 @@ namespace {
 wxString W(const std::string& text) { return wxString::FromUTF8(text); }
 std::string U(const wxString& text) { return std::string(text.utf8_str()); }
 
-wxIcon AnwendungsIcon() {
-  wxIcon icon = wxArtProvider::GetIcon(wxART_INFORMATION, wxART_OTHER, wxSize(32, 32));
-  return icon.IsOk() ? icon : wxIcon();
+}  // namespace
+
+wxIconBundle AnwendungsIcons() {
+#ifdef __WXMSW__
+  // The icon resource of the program file, the one Explorer shows for it.
+  wxIconBundle ausDatei(wxT("aaaa"), wxGetInstance());
+  if (ausDatei.IsOk() && !ausDatei.IsEmpty()) return ausDatei;
+#endif
+  wxIconBundle icons;
+  for (const char* const* bild : {aktualo16_xpm, aktualo32_xpm, aktualo48_xpm}) icons.AddIcon(wxIcon(bild));
+  return icons;
 }
+
+namespace {
+wxIcon AnwendungsIcon() { return AnwendungsIcons().GetIcon(wxSize(32, 32)); }
 
 std::string MinimierenText() { return TextFuerSprache("&Minimieren", "&Minimize"); }
 std::string AbbrechenText() { return TextFuerSprache("&Abbrechen", "&Cancel"); }
@@ -119,7 +134,7 @@ void TForm1::CaptionZuweisen() {
   const wxString titel = W(FLauf->Titel());
   SetTitle(titel);
   if (wxTheApp) wxTheApp->SetAppDisplayName(titel);
-  SetIcon(AnwendungsIcon());
+  SetIcons(AnwendungsIcons());
   Button1->SetLabel(W(AbbrechenText()));
   Button2->SetLabel(W(MinimierenText()));
   StaticText1->ChangeValue(W(TextFuerSprache("Lade Konfigurationsdatei...", "Loading configuration file...")));

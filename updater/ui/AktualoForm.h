@@ -3,6 +3,7 @@
 // notification area that can stand in for it. It holds the update run and starts its three phases
 // by timer; every decision lies in the run (updater/AblaufC.h), the window only shows and forwards.
 #include <wx/gauge.h>
+#include <wx/iconbndl.h>
 #include <wx/taskbar.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -28,6 +29,10 @@ struct TForm1Optionen {
 };
 
 class TForm1;
+
+// The updater's own icon in its sizes (on Windows the icon resource of the program file): the
+// window's and the notification area's.
+wxIconBundle AnwendungsIcons();
 
 // The icon in the notification area with its popup menu "Öffnen".
 class TTrayIcon : public wxTaskBarIcon {

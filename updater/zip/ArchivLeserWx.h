@@ -4,6 +4,6 @@
 
 class TArchivLeserWx : public IArchivLeser {
  public:
-  void Entpacken(const std::string& archiv, const std::vector<TArchivEintrag>& liste,
+  void Entpacken(dateizugriff::TLeseDatei& datei, const std::string& archiv, const std::vector<TArchivEintrag>& liste,
                  const TArchivSchreiber& schreiber) override;
 };

@@ -4,8 +4,10 @@
 #include "updater/ui/AktualoForm.h"
 
 #include <gtest/gtest.h>
+#include <wx/artprov.h>
 #include <wx/wx.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "foundation/ui/MemoMeldung.h"
@@ -14,6 +16,7 @@
 #include "tests/fenster/FensterTest.h"
 #include "tests/updater/UpdaterLaufFixture.h"
 #include "updater/HauptprogrammC.h"
+#include "updater/ui/AktualoSymbol.h"
 
 using namespace fenstertest;
 namespace fs = std::filesystem;
@@ -34,6 +37,11 @@ class TRuhendesHauptprogramm : public IHauptprogramm {
     return false;
   }
   bool ImVordergrund() override { return false; }
+  bool BedienbaresFensterFinden() override { return false; }
+  bool HauptfensterVerdeckt() override { return false; }
+  bool DirektAktivieren() override { return false; }
+  bool GefundenesFensterBedienbar() override { return false; }
+  bool VordergrundBedienbar() override { return false; }
 };
 
 struct TStartAufruf {
@@ -140,6 +148,26 @@ TEST_F(AktualoFormTest, ControlsNeverOverlapAtTheSmallestAndTheUsualSize) {
   }
 }
 
+TEST_F(AktualoFormTest, TheWindowAndTheNotificationAreaShowTheUpdatersOwnIcon) {
+  auto* f = Form(false);
+  const auto bild = [](const wxIcon& icon) {
+    wxBitmap b;
+    b.CopyFromIcon(icon);
+    return b.ConvertToImage();
+  };
+  const auto gleich = [](const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() && std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
+  };
+  // The window's icons are the updater's own in its three sizes (the notification area takes the
+  // same bundle), not a picture of the toolkit's stock.
+  const wxIconBundle icons = f->GetIcons();
+  ASSERT_EQ(icons.GetIconCount(), 3u);
+  const wxImage fenster = bild(icons.GetIcon(wxSize(32, 32)));
+  EXPECT_TRUE(gleich(fenster, bild(wxIcon(aktualo32_xpm))));
+  EXPECT_TRUE(gleich(bild(aktualo::AnwendungsIcons().GetIcon(wxSize(16, 16))), bild(wxIcon(aktualo16_xpm))));
+  EXPECT_FALSE(gleich(fenster, bild(wxArtProvider::GetIcon(wxART_INFORMATION, wxART_OTHER, wxSize(32, 32)))));
+}
+
 TEST_F(AktualoFormTest, TheStatusIsSpokenAndEscapeIsOnlyAStopRequestWhileTheRunGoesOn) {
   auto* f = Form(false);
   ASSERT_TRUE(ZeigenUndAktivieren(f));
@@ -159,9 +187,10 @@ TEST_F(AktualoFormTest, CancelIsRefusedWhileFilesChangeAndTheRunEndsWithTheStart
   ASSERT_TRUE(ZeigenUndAktivieren(f));
   auto& lauf = f->Lauf();
   ASSERT_TRUE(lauf.KonfigurationLaden());
-  fs::create_directories(lauf.DownloadOrdner);
+  lauf.DownloadOrdnerAnlegen(false);
   Tmp.Schreiben("temp/Ordvane/neu.txt", "neu");
   lauf.ServerFiles.Hinzufuegen("neu.txt");
+  lauf.Empfangen.Aufnehmen({"neu.txt", 3, Sha256("neu"), 46000.5});
   lauf.ServerFilesVollstaendig = true;
   bool geprueft = false;
   BeiVerknuepfungen = [&] {
