@@ -9,6 +9,7 @@
 #include "foundation/Dienste.h"
 #include "foundation/TolkC.h"
 #include "foundation/ui/FensterLayout.h"
+#include "foundation/ui/SchriftUndFarben.h"
 #include "schedule/SpielplanTexteC.h"
 
 namespace {
@@ -92,11 +93,11 @@ void TTabellenEntscheidungDlg::PaarAnzeigen() {
 }
 
 void TTabellenEntscheidungDlg::SchalterEinrichten() {
-  const wxFont font = GetFont();
+  const wxFont font = SchriftZuWx(AktFont());
   const int knopf = std::max(ButtonBreite(font, FOk->GetLabel()), ButtonBreite(font, FSchliessen->GetLabel()));
   FOk->SetMinSize(wxSize(knopf, ControlHoehe(font, FOk)));
   FSchliessen->SetMinSize(wxSize(knopf, ControlHoehe(font, FSchliessen)));
-  int breite = std::max(2 * knopf + 30, 360);
+  int breite = std::max({2 * knopf + 30, 360, RadioGroupBreite(FWahl, 0) + 20});
   if (GetParent()) breite = std::max(breite, GetParent()->GetClientSize().x * 3 / 5);
   FListe->SetMinSize(wxSize(breite - 20, 4 * ControlHoehe(font, FListe) + 10));
   FWahl->SetMinSize(wxSize(breite - 20, std::max(RadioGroupHoehe(FWahl, 120), 120)));

@@ -67,6 +67,7 @@ TBackFontDlg::TBackFontDlg(wxWindow* owner, uint32_t aAktBackColor, const TSchri
 
   UpDown1->SetRange(kSchriftgroesseMin, kSchriftgroesseMax);
   UpDown1->SetCanFocus(false);
+  UpDown1->DisableFocusFromKeyboard();  // Windows' up-down would be a tab stop of its own
   LeSize->SetMaxLength(2);
   LvFonts->SpalteHinzufuegen(W(FTexts.FontColumnCaption), 100, 1);
 
@@ -203,6 +204,8 @@ void TBackFontDlg::SchriftartZuweisen() {
 }
 
 void TBackFontDlg::SchalterEinrichten() {
+  // The sizers are made anew each time: the controls leave the old ones first.
+  if (GetSizer()) SetSizer(nullptr);
   const wxFont font = SchriftZuWx(FAktFont);
   const int m = FromDIP(FRand);
 

@@ -19,7 +19,8 @@
 //   };
 //
 // The four steps run once, in this order, when the window is first shown (Show or ShowModal), or
-// earlier when the constructor calls Einrichten() at its end. Afterwards the base names every
+// earlier when the constructor calls Einrichten() at its end; SchalterEinrichten runs a second time
+// after the fonts are applied. Afterwards the base names every
 // control after its label, sets up its radio boxes, gives edits their context menus and attaches
 // the screen-reader announcements (AnsagenEinrichten: TolkAttachForm, or the window's own edit
 // handler). F1 opens the window's help topic. No exception leaves an event handler of the window:
@@ -79,6 +80,9 @@ class TBasisFensterT : public TBasis {
     FensterEinrichten();
     SchalterEinrichten();
     SchriftartZuweisen();
+    // The sizes once more in the font the controls now show: the platform measures some of them
+    // (radio groups, check boxes) only from their own font.
+    SchalterEinrichten();
     if (this->GetSizer()) this->Layout();
     NamenVonBeschriftungen(this);
     RadioBoxenEinrichten(this);

@@ -15,7 +15,10 @@ TTimePicker::TTimePicker(wxWindow* eltern, wxWindowID id)
   FUpDown = new wxSpinButton(eltern, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_WRAP);
   FUpDown->SetRange(0, 1);
   FUpDown->SetValue(0);
+  // Not on the Tab key's way either: on Windows the native up-down is a tab stop otherwise, one
+  // without a name.
   FUpDown->SetCanFocus(false);
+  FUpDown->DisableFocusFromKeyboard();
   FUpDown->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& ev) {
     ev.Veto();
     Schritt(1);

@@ -13,6 +13,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "foundation/ui/ReportListe.h"
 
 namespace {
@@ -34,6 +36,14 @@ int ScrollBreite(const wxWindow* w) {
 }
 
 TRechteck Aus(const wxRect& r) { return TRechteck{r.x, r.y, r.width, r.height}; }
+
+// What the toolkit itself needs to show the control's captions whole: its frame, the check mark,
+// the gaps and the text as this platform draws them, which the rules' allowances may not cover.
+wxSize EchterBedarf(const wxWindow* control) {
+  auto* w = const_cast<wxWindow*>(control);
+  w->InvalidateBestSize();
+  return w->GetBestSize();
+}
 
 }  // namespace
 
@@ -76,7 +86,8 @@ int ButtonBreite(const wxFont& font, const wxString& caption) { return ButtonBre
 
 int CheckBoxBreite(const wxCheckBox* checkBox) {
   if (!checkBox) return 0;
-  return CheckBoxBreite(TWxTextMesser(checkBox->GetFont()), U8(checkBox->GetLabel()), HakenBreite(checkBox));
+  return std::max(CheckBoxBreite(TWxTextMesser(checkBox->GetFont()), U8(checkBox->GetLabel()), HakenBreite(checkBox)),
+                  EchterBedarf(checkBox).x);
 }
 
 namespace {
@@ -107,14 +118,16 @@ int RadioGroupBreite(const wxRadioBox* radioGroup, int start) {
   if (!radioGroup) return start;
   std::vector<std::string> e;
   for (unsigned i = 0; i < radioGroup->GetCount(); ++i) e.push_back(U8(radioGroup->GetString(i)));
-  return RadioGroupBreite(TWxTextMesser(radioGroup->GetFont()), U8(radioGroup->GetLabel()), e, start,
-                          HakenBreite(radioGroup));
+  return std::max(RadioGroupBreite(TWxTextMesser(radioGroup->GetFont()), U8(radioGroup->GetLabel()), e, start,
+                                   HakenBreite(radioGroup)),
+                  EchterBedarf(radioGroup).x);
 }
 
 int RadioGroupHoehe(const wxRadioBox* radioGroup, int minimum) {
   if (!radioGroup) return minimum;
-  return RadioGroupHoehe(static_cast<int>(radioGroup->GetCount()), ControlHoehe(radioGroup->GetFont(), radioGroup),
-                         minimum);
+  return std::max(RadioGroupHoehe(static_cast<int>(radioGroup->GetCount()),
+                                  ControlHoehe(radioGroup->GetFont(), radioGroup), minimum),
+                  EchterBedarf(radioGroup).y);
 }
 
 int ListViewZeilenHoehe(const TReportListe* liste) {

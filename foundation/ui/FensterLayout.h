@@ -31,6 +31,8 @@ int TextBreite(const wxFont& font, const wxString& text);
 TControlArt ControlArt(const wxWindow* control);
 int ControlHoehe(const wxFont& font, const wxWindow* control);
 int ButtonBreite(const wxFont& font, const wxString& caption);
+// The check box and radio group measures are never below the size the toolkit needs to show the
+// control's captions whole (its own frame, mark and gaps, which differ between the platforms).
 int CheckBoxBreite(const wxCheckBox* checkBox);
 // For wxComboBox and wxChoice (the current text is the edit's text or the selected item).
 int ComboBoxBreite(const wxControlWithItems* comboBox, int start);

@@ -250,6 +250,11 @@ void TMemoMeldungForm::SchriftartZuweisen() {
   }
 }
 
+// Once placed, the buttons take their sizes again in the font the dialog shows.
+void TMemoMeldungForm::SchalterEinrichten() {
+  if (FStartbereit) Anordnen();
+}
+
 void TMemoMeldungForm::FensterEinrichten() {
   // Placement: over the owner's visible part, as wide as it allows, about 18 lines high.
   const wxFont font = FMemo->GetFont().IsOk() ? FMemo->GetFont() : GetFont();

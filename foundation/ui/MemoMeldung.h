@@ -50,6 +50,7 @@ class TMemoMeldungForm : public TBasisDialog {
  protected:
   void FensterEinrichten() override;
   void SchriftartZuweisen() override;
+  void SchalterEinrichten() override;
 
  private:
   void Anordnen();

@@ -7,6 +7,7 @@
 #include <wx/dataview.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -84,6 +85,8 @@ void Anwenden(wxWindow* w, const wxFont& font, const wxColour& vorne, const wxCo
       w->Refresh();
       return;
     case TBehandlung::Kinder:
+      // A panel keeps its colour but measures in the user's font, as the layouts measure with it.
+      if (dynamic_cast<wxPanel*>(w)) w->SetFont(font);
       for (wxWindow* kind : w->GetChildren())
         if (!kind->IsTopLevel()) Anwenden(kind, font, vorne, hinten);
       return;
@@ -102,6 +105,9 @@ void SchriftUndFarbenAnwenden(wxWindow* fenster, const TSchrift& schrift, uint32
   const wxFont font = SchriftZuWx(schrift);
   const wxColour vorne = FarbeZuWx(schrift.Farbe);
   const wxColour hinten = FarbeZuWx(hintergrund);
+  // The window keeps its colour; its own font is the user's, so that what a layout measures with
+  // the window's font is what its controls show.
+  if (fenster->IsTopLevel()) fenster->SetFont(font);
   for (wxWindow* kind : fenster->GetChildren())
     if (!kind->IsTopLevel()) Anwenden(kind, font, vorne, hinten);
 }

@@ -2,8 +2,9 @@
 # Cross-builds the Windows build (scripts/windows/build.sh) and runs every logic test program under
 # Wine; with the Linux build folder as argument also scripts/windows/smoke.sh. When the cached
 # wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it once), Ordvane.exe and
-# Aktualo.exe are built too and the smoke test starts them; otherwise it says so and skips that part.
-# wxWidgets is not built here: its first build takes longer than the whole test run may.
+# Aktualo.exe are built too and the smoke test starts them, and every window of the catalogue is
+# read through MSAA and checked for text that fits (tests/a11y/Katalog.cmake); otherwise it says so
+# and skips that part. wxWidgets is not built here: its first build takes longer than the whole test run may.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${OV_WIN_BUILD_DIR:-build-windows}
@@ -53,6 +54,12 @@ bash scripts/windows/build.sh $mit_wx
 echo "Windows build: $((SECONDS - beginn)) s"
 beginn=$SECONDS
 status=0
+# The screen-reader walk of the catalogue windows (tests/a11y/msaa.py) compares what it reads with
+# the GTK walk of the same windows in the Linux build, when one is given.
+if [ -n "${1:-}" ] && [ -x "$1/bin/ov_fensterkatalog" ]; then
+  OV_LINUX_BUILD=$(cd "$1" && pwd)
+  export OV_LINUX_BUILD
+fi
 (cd "$build" && ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
 # The cases that skipped themselves here, each with the reason it gave.
 protokoll="$build/Testing/Temporary/LastTest.log"

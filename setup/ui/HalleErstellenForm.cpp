@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/SpracheC.h"
+#include "foundation/ui/FensterLayout.h"
 #include "model/ResConst.h"
 #include "setup/ui/SetupUi.h"
 
@@ -38,14 +39,16 @@ THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
   FOk->SetDefault();
   Beschriften(FName, FNameLabel);
 
-  auto* oben = new wxBoxSizer(wxHORIZONTAL);
-  oben->Add(FNameLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-  oben->Add(FName, 0, wxALIGN_TOP | wxRIGHT, 10);
-  oben->Add(FVerwendet, 0, wxEXPAND | wxRIGHT, 10);
-  oben->Add(FFinale, 0, wxEXPAND);
+  FOben = new wxBoxSizer(wxHORIZONTAL);
+  auto* name = new wxBoxSizer(wxHORIZONTAL);
+  name->Add(FNameLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+  name->Add(FName, 0, wxALIGN_TOP);
+  FOben->Add(name, 0, wxRIGHT, 10);
+  FOben->Add(FVerwendet, 0, wxEXPAND | wxRIGHT, 10);
+  FOben->Add(FFinale, 0, wxEXPAND);
   wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
-  alles->Add(oben, 0, wxALL, 10);
+  alles->Add(FOben, 0, wxALL, 10);
   alles->Add(knoepfe, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(alles);
 
@@ -74,9 +77,11 @@ void THalleErstellenForm::SchalterEinrichten() {
   const int labelBreite = SetupTextBreite(FNameLabel, Utf8(FNameLabel->GetLabelText()));
   FName->SetMinSize(wxSize(std::max(SetupTextBreite(FName, std::string(20, 'W')) + 10, 2 * labelBreite),
                            SetupEditHoehe(FName)));
-  FVerwendet->SetMinSize(wxSize(-1, std::max(FVerwendet->GetBestSize().y, 4 * SetupEditHoehe(FName))));
-  FFinale->SetMinSize(wxSize(std::max(FFinale->GetBestSize().x, FVerwendet->GetBestSize().x),
-                             std::max(FFinale->GetBestSize().y, 5 * SetupEditHoehe(FName))));
+  FVerwendet->SetMinSize(
+      wxSize(RadioGroupBreite(FVerwendet, 0), RadioGroupHoehe(FVerwendet, 4 * SetupEditHoehe(FName))));
+  FFinale->SetMinSize(wxSize(RadioGroupBreite(FFinale, RadioGroupBreite(FVerwendet, 0)),
+                             RadioGroupHoehe(FFinale, 5 * SetupEditHoehe(FName))));
+  ZeileOderSpalte(this, FOben);
   SetupDialogEinpassen(this);
 }
 

@@ -2,6 +2,7 @@
 // The hall dialog: name, use and finals role of one hall. The halls window fills Halle and
 // HallenRef, sets the caption, shows it modally and on OK takes GetDaten().
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -33,6 +34,7 @@ class THalleErstellenForm : public TSetupDialog {
   wxRadioBox* FFinale;
   wxButton* FOk;
   wxButton* FAbbrechen;
+  wxBoxSizer* FOben;  // name and the two groups: a row, or a column where a row would not fit the screen
 
   void SetDaten();
   void OkZustand();

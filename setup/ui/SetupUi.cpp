@@ -43,6 +43,31 @@ void UeberHauptfensterZentrieren(wxTopLevelWindow* fenster) {
   fenster->Move(links, oben);
 }
 
+namespace {
+wxRect HauptArbeitsbereich(wxWindow* fenster) {
+  wxWindow* haupt = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  const int nr = wxDisplay::GetFromWindow(haupt && haupt != fenster ? haupt : fenster);
+  return wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
+}
+}  // namespace
+
+void ZeileOderSpalte(wxTopLevelWindow* fenster, wxBoxSizer* zeile) {
+  const auto ausrichten = [zeile](int richtung) {
+    zeile->SetOrientation(richtung);
+    const wxSizerItemList& teile = zeile->GetChildren();
+    for (wxSizerItem* teil : teile) {
+      const bool letztes = teil == teile.back();
+      teil->SetFlag((teil->GetFlag() & ~(wxLEFT | wxRIGHT | wxTOP | wxBOTTOM)) |
+                    (letztes ? 0 : richtung == wxHORIZONTAL ? wxRIGHT : wxBOTTOM));
+      teil->SetBorder(letztes ? 0 : 10);
+    }
+  };
+  ausrichten(wxHORIZONTAL);
+  // The frame is not known before the window is shown on some platforms: 40 pixels are kept for it.
+  const int rahmen = std::max(40, fenster->GetSize().x - fenster->GetClientSize().x);
+  if (fenster->GetSizer()->GetMinSize().x + rahmen > HauptArbeitsbereich(fenster).width) ausrichten(wxVERTICAL);
+}
+
 void SetupDialogEinpassen(wxTopLevelWindow* fenster) {
   fenster->GetSizer()->SetSizeHints(fenster);
   fenster->Fit();

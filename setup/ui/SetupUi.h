@@ -30,6 +30,10 @@ int SetupEditHoehe(wxWindow* w);
 void UeberHauptfensterZentrieren(wxTopLevelWindow* fenster);
 // The dialog at the size its sizer asks for, centred over the main window.
 void SetupDialogEinpassen(wxTopLevelWindow* fenster);
+// A row of the dialog that would make it wider than the work area of the main window's monitor
+// (a large font) stands as a column instead, its items 10 apart; otherwise it is a row again.
+// Call before SetupDialogEinpassen.
+void ZeileOderSpalte(wxTopLevelWindow* fenster, wxBoxSizer* zeile);
 // The OK and Cancel row: both buttons with equal space beside and between them.
 wxBoxSizer* KnopfZeile(wxWindow* ok, wxWindow* abbrechen);
 

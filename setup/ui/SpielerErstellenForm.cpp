@@ -33,10 +33,12 @@ TSpielerErstellenForm::TSpielerErstellenForm(wxWindow* eltern)
   FAbbrechen = new wxButton(this, wxID_CANCEL, "&Abbrechen");
   FOk->SetDefault();
 
-  auto* zeile = new wxBoxSizer(wxHORIZONTAL);
+  FZeile = new wxBoxSizer(wxHORIZONTAL);
   for (int i = 0; i < 3; ++i) {
-    zeile->Add(FLabel[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    zeile->Add(FEdit[i], 0, wxALIGN_CENTER_VERTICAL | (i < 2 ? wxRIGHT : 0), 10);
+    auto* paar = new wxBoxSizer(wxHORIZONTAL);
+    paar->Add(FLabel[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    paar->Add(FEdit[i], 0, wxALIGN_CENTER_VERTICAL);
+    FZeile->Add(paar, 0, i < 2 ? wxRIGHT : 0, 10);
   }
   auto* memo = new wxBoxSizer(wxVERTICAL);
   memo->Add(FLabel[3], 0, wxBOTTOM | wxEXPAND, 5);
@@ -47,7 +49,7 @@ TSpielerErstellenForm::TSpielerErstellenForm(wxWindow* eltern)
   mitte->AddStretchSpacer(1);
   wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
-  alles->Add(zeile, 0, wxALL, 10);
+  alles->Add(FZeile, 0, wxALL, 10);
   alles->Add(mitte, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   alles->Add(knoepfe, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(alles);
@@ -80,6 +82,7 @@ void TSpielerErstellenForm::SchalterEinrichten() {
   FEdit[1]->SetMinSize(wxSize(2 * w, editHoehe));
   FEdit[2]->SetMinSize(wxSize(w / 2, editHoehe));
   FEdit[3]->SetMinSize(wxSize(-1, 5 * editHoehe));
+  ZeileOderSpalte(this, FZeile);
   SetupDialogEinpassen(this);
 }
 

@@ -3,6 +3,7 @@
 // player. The teams window fills Spieler and SpielerListe, sets the caption, shows it modally and
 // on OK takes GetDaten().
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -31,6 +32,7 @@ class TSpielerErstellenForm : public TSetupDialog {
   wxTextCtrl* FEdit[4];
   wxButton* FOk;
   wxButton* FAbbrechen;
+  wxBoxSizer* FZeile;  // the three edits: a row, or a column where a row would not fit the screen
 
   void SetDaten();
   void OkZustand();

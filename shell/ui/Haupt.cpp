@@ -25,6 +25,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/ListViewBreiten.h"
 #include "foundation/ui/MenueKurztasten.h"
@@ -515,6 +516,21 @@ void TForm1::FensterEinrichten() {
 
 void TForm1::SchalterEinrichten() {
   if (!FPanel) return;
+  // The status line as high as its font needs, once for each font; the frame then gives the panel
+  // the rest.
+  if (wxStatusBar* status = GetStatusBar()) {
+    const int fontHoehe = ControlHoehe(status->GetFont(), status);
+    if (fontHoehe != FStatusHoehe) {
+      FStatusHoehe = fontHoehe;
+      status->InvalidateBestSize();
+      const int hoehe = std::max(fontHoehe, status->GetBestSize().y);
+      status->SetMinHeight(hoehe);
+      status->SetSize(-1, -1, -1, hoehe);
+      PositionStatusBar();
+      SendSizeEvent(wxSEND_EVENT_POST);
+      return;
+    }
+  }
   const wxSize client = FPanel->GetClientSize();
   const int cw = client.x;
   int knopfBreite = 0;
@@ -576,11 +592,15 @@ void TForm1::SchalterEinrichten() {
     FEdits[static_cast<std::size_t>(i)]->SetSize(l, top4, breite4, editHoehe);
     FLabels[static_cast<std::size_t>(i)]->SetSize(l, top4 - 4 - labelHoehe, breite4, labelHoehe);
   }
-  const int g = std::max(0, (cw - 4 * knopfBreite) / 5);
+  // Two rows of four; where four buttons do not fit side by side (a large font), rows of two, or
+  // one below the other, so that no caption is cut.
+  int spalten = 4;
+  while (spalten > 1 && spalten * knopfBreite + (spalten + 1) * 10 > cw) spalten /= 2;
+  const int g = std::max(0, (cw - spalten * knopfBreite) / (spalten + 1));
   int reihe = top4 + editHoehe + 20;
   for (int i = 0; i < 8; ++i) {
-    if (i == 4) reihe += knopfHoehe + 10;
-    const int spalte = i % 4;
+    if (i > 0 && i % spalten == 0) reihe += knopfHoehe + 10;
+    const int spalte = i % spalten;
     FButtons[static_cast<std::size_t>(i)]->SetSize(g + spalte * (knopfBreite + g), reihe, knopfBreite, knopfHoehe);
   }
 }

@@ -174,6 +174,7 @@ class TForm1 : public TBasisRahmen, public IDateiBefehleFenster {
   bool FUpdatePruefungGestartet = false;
   bool FUpdateHinweisErledigt = false;
   bool FIsClosing = false;
+  int FStatusHoehe = 0;  // the status line's height for the font it was last set for
   bool FSchliessenAngefragt = false;
   bool FHilfeKurztasteAus = false;  // the schedule window is open: Ctrl+F1 belongs to it
   wxWindow* FMerkActiveControl = nullptr;

@@ -13,6 +13,7 @@
 #include "foundation/Utf8.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/TextMemoDlg.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "shell/Pfade.h"
@@ -25,11 +26,13 @@ wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 wxString T(const char* key, const char* vorgabe) { return W(SprachText("Backups", key, vorgabe)); }
 wxString Zeilen(const std::string& s) { return W(ZeilenumbruecheLf(s)); }
 
-int Hoehe(wxWindow* w) { return w->GetCharHeight(); }
+// Measures in the user's font, which the controls show once the window applies it.
+wxFont Schrift() { return SchriftZuWx(AktFont()); }
+int Hoehe() { return ControlHoehe(Schrift(), nullptr); }
 int KnopfBreite(wxButton* b) {
   wxString t = b->GetLabel();
   t.Replace("&", "");
-  return std::max(125, b->GetTextExtent(t + "MM").x);
+  return std::max(125, TextBreite(Schrift(), t + "MM"));
 }
 
 // A letter typed in the explanation presses the button with that accelerator letter, and the key
@@ -74,7 +77,11 @@ TSicherungsEinstellungenForm::TSicherungsEinstellungenForm(wxWindow* besitzer, b
   TastenZuKnoepfen(this, FMemo);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) { ev.Skip(); Anordnen(); });
   SetMinSize(wxSize(560, 310));
-  SetClientSize(std::max(620, GetTextExtent(wxString('M', 48)).x), std::max(330, 17 * Hoehe(this)));
+  // Never wider or higher than the screen's work area: the controls stretch to the client size.
+  const int nr = wxDisplay::GetFromWindow(besitzer ? besitzer : this);
+  const wxRect bereich = wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
+  SetClientSize(std::min(std::max(620, TextBreite(Schrift(), wxString('M', 48))), std::max(560, bereich.width - 60)),
+                std::min(std::max(330, 17 * Hoehe()), std::max(310, bereich.height - 80)));
   Einrichten();
   FCheckBox->SetFocus();
 }
@@ -108,7 +115,7 @@ void TSicherungsEinstellungenForm::SchalterEinrichten() { Anordnen(); }
 void TSicherungsEinstellungenForm::Anordnen() {
   if (!FButtonAbbrechen) return;
   const wxSize c = GetClientSize();
-  const int h = Hoehe(this);
+  const int h = Hoehe();
   const int b1 = KnopfBreite(FButtonOk), b2 = KnopfBreite(FButtonAbbrechen);
   const int bh = FButtonOk->GetBestSize().y;
   const int knopfTop = c.y - M - bh;
@@ -117,8 +124,10 @@ void TSicherungsEinstellungenForm::Anordnen() {
   const int cbTop = M + memoHoehe + M;
   FCheckBox->SetSize(M, cbTop, c.x - 2 * M, h + 8);
   const int lTop = cbTop + h + 8 + M;
-  FLabelAnzahl->SetSize(M, lTop, c.x / 2, h + 6);
-  const int comboLeft = M + c.x / 2 + M;
+  // Half the width, or more where a large font needs it for the whole caption.
+  const int labelBreite = std::max(c.x / 2, TextBreite(Schrift(), FLabelAnzahl->GetLabelText()));
+  FLabelAnzahl->SetSize(M, lTop, labelBreite, h + 6);
+  const int comboLeft = M + labelBreite + M;
   FComboBox->SetSize(comboLeft, lTop - 3, std::max(130, c.x - comboLeft - M), -1);
   const int links = (c.x - b1 - b2 - M) / 2;
   FButtonOk->SetSize(links, knopfTop, b1, bh);
@@ -155,8 +164,8 @@ TSicherungsAuswahlForm::TSicherungsAuswahlForm(wxWindow* besitzer, TSicherungsEi
   SetMinSize(wxSize(520, 300));
   const wxRect bereich = wxDisplay(0u).GetClientArea();
   SetMinSize(wxSize(std::min(720, std::max(520, bereich.width - 60)), std::min(420, std::max(300, bereich.height - 80))));
-  const int h = Hoehe(this);
-  SetClientSize(std::min(std::max(900, GetTextExtent(wxString('M', 60)).x), std::max(520, bereich.width - 60)),
+  const int h = Hoehe();
+  SetClientSize(std::min(std::max(900, TextBreite(Schrift(), wxString('M', 60))), std::max(520, bereich.width - 60)),
                 std::min(std::max(520, 27 * h), std::max(300, bereich.height - 80)));
   CentreOnParent();
 
@@ -255,7 +264,7 @@ void TSicherungsAuswahlForm::SchalterEinrichten() { Anordnen(); }
 void TSicherungsAuswahlForm::Anordnen() {
   if (!FButtonAbbrechen) return;
   const wxSize c = GetClientSize();
-  const int h = Hoehe(this);
+  const int h = Hoehe();
   const int b1 = KnopfBreite(FButtonOeffnen), b2 = KnopfBreite(FButtonAbbrechen);
   const int bh = FButtonOeffnen->GetBestSize().y;
   const int knopfTop = c.y - M - bh;

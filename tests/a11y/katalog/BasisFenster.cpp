@@ -44,6 +44,12 @@ class TAlleControls : public TBasisDialog {
     sizer->Add(new wxButton(this, wxID_OK, "O&K"), 0, wxALL, 4);
     SetSizerAndFit(sizer);
   }
+
+ protected:
+  // Sized for the controls in the user's font, as the program's windows are.
+  void SchalterEinrichten() override {
+    if (GetSizer()) GetSizer()->SetSizeHints(this);
+  }
 };
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST(BasisFenster, SchritteLaufenEinmalInDerFestenReihenfolge) {
   ZeigenUndAktivieren(dlg);
   dlg->Hide();
   dlg->Show();
-  EXPECT_EQ(schritte, (std::vector<std::string>{"Caption", "Fenster", "Schalter", "Schrift"}));
+  // The sizes once more after the fonts: the controls are measured in the font they show.
+  EXPECT_EQ(schritte, (std::vector<std::string>{"Caption", "Fenster", "Schalter", "Schrift", "Schalter"}));
   dlg->Destroy();
   Warten();
 }
