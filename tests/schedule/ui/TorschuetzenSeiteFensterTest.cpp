@@ -173,6 +173,42 @@ TEST_F(TTorschuetzenTab, KategorieMeisterschaftZeilenUndKopieren) {
   });
 }
 
+// The championship boxes of the standings and scorer tabs show one state: ticked on either tab, the
+// other tab's box is ticked and its list leaves the guest team out; unticked, both lists have it back.
+TEST_F(TTorschuetzenTab, MeisterschaftsboxenBeiderTabsFolgenEinander) {
+  ImFenster([&](TSpielplanForm& f, TTorschuetzenSeite& t) {
+    const auto zeigen = [&](int seite) {
+      Taste('0' + seite, wxMOD_CONTROL);
+      return Erwarten([&] { return f.AktiveSeite() == seite; }, "the tab");
+    };
+    ASSERT_TRUE(zeigen(3));
+    const TRanglisteSteuerelemente r = RanglisteSteuerelemente(f.SeitenInhalt(3));
+    ASSERT_NE(r.Meisterschaft, nullptr);
+    const auto mitGast = [&] {
+      for (const std::string& z : Zeilen(r.Liste))
+        if (z.find("S\xC3\xBC" "d") != std::string::npos) return true;
+      return false;
+    };
+    ASSERT_TRUE(Erwarten(mitGast, "standings with the guest"));
+
+    ASSERT_TRUE(zeigen(4));
+    ASSERT_TRUE(Erwarten([&] { return t.T4ListView1->Zeilenzahl() == 3; }, "scorers with the guest's match"));
+    TasteAn(t.T4ListView1, 'M', wxMOD_ALT);
+    ASSERT_TRUE(Erwarten([&] { return t.T4ListView1->Zeilenzahl() == 0; }, "scorers without the guest's match"));
+    ASSERT_TRUE(zeigen(3));
+    EXPECT_TRUE(r.Meisterschaft->IsShown());
+    EXPECT_TRUE(r.Meisterschaft->GetValue());
+    EXPECT_TRUE(Erwarten([&] { return !mitGast(); }, "standings without the guest"));
+
+    ASSERT_TRUE(Fokussieren(r.Liste));
+    Taste('M', wxMOD_ALT);
+    EXPECT_TRUE(Erwarten([&] { return !r.Meisterschaft->GetValue() && mitGast(); }, "standings with the guest"));
+    ASSERT_TRUE(zeigen(4));
+    EXPECT_FALSE(t.T4CheckBoxMeisterschaft->GetValue());
+    EXPECT_TRUE(Erwarten([&] { return t.T4ListView1->Zeilenzahl() == 3; }, "scorers with the guest's match"));
+  });
+}
+
 // Tab reaches the list and its memo before the buttons; the buttons stand beside the category, the
 // list is 12 rows high below everything above it and the memo 5 below it down to 10 above the
 // tab's bottom.
