@@ -391,7 +391,8 @@ std::string TSpielBearbeitenC::PruefenText(TTextAnzeigeArt& art) const {
 
 TSpielOkAusgang TSpielBearbeitenC::Ok(void* sender) {
   // An edited match that is not in the schedule: nothing to write, as in the result dialog.
-  if (!FNeuS && (FSpielIndex < 0 || !FSpielplan || FSpielIndex >= FSpielplan->Count())) return TSpielOkAusgang::Nichts;
+  // Without a schedule at all the check below refuses OK.
+  if (!FNeuS && FSpielplan && (FSpielIndex < 0 || FSpielIndex >= FSpielplan->Count())) return TSpielOkAusgang::Nichts;
   const TSpielRec c = SpielAusEingaben();
   const TSpielPruefErgebnis p = SpielPruefen(PruefKontext(), c);
   if (!p.Fehler.empty()) {

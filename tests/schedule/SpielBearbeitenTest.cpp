@@ -229,6 +229,12 @@ TEST_F(TBearbeiten, NeuesSpielUndUngueltigerIndex) {
   EXPECT_EQ(ungueltig.Ok(nullptr), TSpielOkAusgang::Nichts);
   EXPECT_TRUE(meldungen.Anzeigen.empty());
   EXPECT_EQ(t.Plan.Count(), 1);
+  // Without a schedule the check refuses OK: the dialog stays open and says why.
+  TSpielBearbeitenC ohnePlan;
+  ohnePlan.Init(nullptr, 0, false, false);
+  ohnePlan.Laden();
+  EXPECT_EQ(ohnePlan.Ok(nullptr), TSpielOkAusgang::Fehler);
+  EXPECT_EQ(meldungen.Anzeigen.size(), 1u);
 }
 
 TEST_F(TBearbeiten, VorschauZeilen) {
