@@ -14,6 +14,8 @@ namespace {
 
 std::string Text(const std::string& key, const std::string& vorgabe) { return SprachText("HallEdit", key, vorgabe); }
 
+const int MaxNameLaenge = 20;  // characters the user can type into the name
+
 wxArrayString Eintraege(int anzahl, std::string (*name)(int)) {
   wxArrayString a;
   for (int i = 0; i < anzahl; ++i) a.Add(Wx(name(i)));
@@ -29,7 +31,7 @@ THalleErstellenForm::THalleErstellenForm(wxWindow* eltern)
       HallenRef(FLogik.HallenRef) {
   FNameLabel = new wxStaticText(this, wxID_ANY, "&Hallenname:");
   FName = new wxTextCtrl(this, wxID_ANY);
-  FName->SetMaxLength(20);
+  FName->SetMaxLength(MaxNameLaenge);
   FVerwendet = new wxRadioBox(this, wxID_ANY, "Halle verwenden für", wxDefaultPosition, wxDefaultSize,
                               Eintraege(3, HalleVerwendetName), 1, wxRA_SPECIFY_COLS);
   FFinale = new wxRadioBox(this, wxID_ANY, "Finalhalle für", wxDefaultPosition, wxDefaultSize,
@@ -86,7 +88,7 @@ void THalleErstellenForm::SchalterEinrichten() {
 }
 
 void THalleErstellenForm::SetDaten() {
-  FName->ChangeValue(Wx(Halle.Name));
+  BegrenztenTextSetzen(FName, Wx(Halle.Name), MaxNameLaenge);
   FVerwendet->SetSelection(std::clamp(static_cast<int>(Halle.Verwendet), 0, 2));
   FFinale->SetSelection(std::clamp(static_cast<int>(Halle.Finale), 0, 3));
 }

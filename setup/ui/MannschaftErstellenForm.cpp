@@ -48,7 +48,8 @@ TMannschaftErstellenForm::TMannschaftErstellenForm(wxWindow* eltern)
     FEdit[i]->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OkZustand(); });
     FListe[i]->Bind(wxEVT_LISTBOX, [this, i](wxCommandEvent& ev) {
       // picking an entry puts it into the edit
-      if (ev.GetSelection() >= 0) FEdit[i]->SetValue(FListe[i]->GetString(ev.GetSelection()));
+      if (ev.GetSelection() >= 0)
+        BegrenztenTextSetzen(FEdit[i], FListe[i]->GetString(ev.GetSelection()), MaxLaenge[i], true);
     });
   }
   FDamen = new wxCheckBox(this, wxID_ANY, "&Damenmannschaft");
@@ -147,9 +148,9 @@ void TMannschaftErstellenForm::SetDaten() {
   FGast->SetValue(Mannschaft.GastS);
   FLogik.GruppeBegrenzen();
   FGruppe->SetSelection(Mannschaft.Gruppe - 1);
-  FEdit[0]->ChangeValue(Wx(Mannschaft.Name));
-  FEdit[1]->ChangeValue(Wx(Mannschaft.Verein));
-  FEdit[2]->ChangeValue(Wx(Mannschaft.Nation));
+  BegrenztenTextSetzen(FEdit[0], Wx(Mannschaft.Name), MaxLaenge[0]);
+  BegrenztenTextSetzen(FEdit[1], Wx(Mannschaft.Verein), MaxLaenge[1]);
+  BegrenztenTextSetzen(FEdit[2], Wx(Mannschaft.Nation), MaxLaenge[2]);
 }
 
 TMannschaftRec TMannschaftErstellenForm::GetDaten() const {

@@ -13,6 +13,7 @@ namespace {
 
 const char* const Schluessel[3] = {"LabelName", "LabelPeriod", "LabelOrganizer"};
 const char* const Vorgaben[3] = {"T&urniername:", "&Zeitraum:", "&Veranstalter:"};
+const int MaxLaenge = 50;  // characters the user can type into each field
 
 // Decodes a picked file once before it is taken: only a logo that can be shown is accepted.
 bool LogoDekodierbar(const std::string& format, const TBytes& daten) {
@@ -33,7 +34,7 @@ TNeuForm::TNeuForm(wxWindow* eltern)
   for (int i = 0; i < 3; ++i) {
     FLabel[i] = new wxStaticText(this, wxID_ANY, Wx(Vorgaben[i]));
     FEdit[i] = new wxTextCtrl(this, wxID_ANY);
-    FEdit[i]->SetMaxLength(50);
+    FEdit[i]->SetMaxLength(MaxLaenge);
     Beschriften(FEdit[i], FLabel[i]);
   }
   LogoSteuerelementeErzeugen();
@@ -94,9 +95,9 @@ std::string TNeuForm::Zeitraum() const { return Utf8(FEdit[1]->GetValue()); }
 std::string TNeuForm::Veranstalter() const { return Utf8(FEdit[2]->GetValue()); }
 
 void TNeuForm::TexteSetzen(const std::string& name, const std::string& zeitraum, const std::string& veranstalter) {
-  FEdit[0]->ChangeValue(Wx(name));
-  FEdit[1]->ChangeValue(Wx(zeitraum));
-  FEdit[2]->ChangeValue(Wx(veranstalter));
+  BegrenztenTextSetzen(FEdit[0], Wx(name), MaxLaenge);
+  BegrenztenTextSetzen(FEdit[1], Wx(zeitraum), MaxLaenge);
+  BegrenztenTextSetzen(FEdit[2], Wx(veranstalter), MaxLaenge);
   OkZustand();
 }
 

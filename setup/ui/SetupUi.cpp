@@ -86,6 +86,15 @@ wxBoxSizer* KnopfZeile(wxWindow* ok, wxWindow* abbrechen) {
 
 void Beschriften(wxWindow* control, wxStaticText* label) { ZugaenglichBeschriften(control, label); }
 
+void BegrenztenTextSetzen(wxTextCtrl* edit, const wxString& text, int max, bool ereignisS) {
+  // The limit first: GTK cuts a text that is already there to a new, smaller limit.
+  edit->SetMaxLength(std::max<unsigned long>(static_cast<unsigned long>(std::max(max, 0)), text.length()));
+  if (ereignisS)
+    edit->SetValue(text);
+  else
+    edit->ChangeValue(text);
+}
+
 void SetupMeldungZeigen(const std::string& text, TMeldungArt art) {
   if (!text.empty()) Meldung(text, art, TMeldungKnoepfe::Ok);
 }

@@ -41,6 +41,11 @@ wxBoxSizer* KnopfZeile(wxWindow* ok, wxWindow* abbrechen);
 // label's "&" letter moves the focus to the control and the label names it for screen readers.
 void Beschriften(wxWindow* control, wxStaticText* label);
 
+// Puts a stored text into an edit that takes at most max characters. A longer stored text (a file
+// from elsewhere) shows whole and may be shortened but not lengthened: under the limit GTK would show
+// none of it, and OK would store the empty field. ereignisS: the change event is sent.
+void BegrenztenTextSetzen(wxTextCtrl* edit, const wxString& text, int max, bool ereignisS = false);
+
 // Shows a message of the setup logic (nothing for an empty one).
 void SetupMeldungZeigen(const TSetupMeldung& meldung);
 void SetupMeldungZeigen(const std::string& text, TMeldungArt art);

@@ -87,9 +87,9 @@ void TSpielerErstellenForm::SchalterEinrichten() {
 }
 
 void TSpielerErstellenForm::SetDaten() {
-  FEdit[0]->ChangeValue(Wx(Spieler.Vorname));
-  FEdit[1]->ChangeValue(Wx(Spieler.Nachname));
-  FEdit[2]->ChangeValue(Wx(Spieler.Nummer));
+  BegrenztenTextSetzen(FEdit[0], Wx(Spieler.Vorname), MaxLaenge[0]);
+  BegrenztenTextSetzen(FEdit[1], Wx(Spieler.Nachname), MaxLaenge[1]);
+  BegrenztenTextSetzen(FEdit[2], Wx(Spieler.Nummer), MaxLaenge[2]);
   FEdit[3]->ChangeValue(Wx(ZeilenumbruecheLf(Spieler.Daten)));
 }
 

@@ -2,9 +2,14 @@
 // only after OK and only as the structure protection allows.
 #include <gtest/gtest.h>
 
+#include "foundation/Utf8.h"
+#include "setup/ui/HalleErstellenForm.h"
+#include "setup/ui/MannschaftErstellenForm.h"
 #include "setup/ui/MannschaftenForm.h"
 #include "setup/ui/SetupFenster.h"
+#include "setup/ui/SpielerErstellenForm.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
 
 using namespace fenstertest;
@@ -193,4 +198,77 @@ TEST(SetupFenster, TurnierinformationenNachOkUndAbbrechen) {
   EXPECT_EQ(d.Veranstalter, "BSV");
   EXPECT_EQ(d.TurnierLogoDaten, (TBytes{1, 2, 3}));
   EXPECT_TRUE(d.SpeichernS);
+}
+
+// A stored text longer than its dialog lets one type (a tournament file from elsewhere) shows whole
+// in the dialog that edits it, cannot be made longer there, and OK keeps it. The dialogs' limits
+// must not make GTK show an empty field, which OK would then store.
+TEST(SetupFenster, LangeGespeicherteTexteBleibenGanz) {
+  TFakeMeldungen meldungen;
+  const std::string lang = "Blinden- und Sehbehindertensportverein Ober\xC3\xB6sterreich, Abteilung Brennik";
+  ASSERT_GT(Utf8Laenge(lang), 50u);
+  const wxString langWx = wxString::FromUTF8(lang);
+  {
+    TDaten d;
+    d.Name = "Cup";
+    d.Zeit = "Mai";
+    d.Veranstalter = lang;
+    BeimNaechstenDialog([](wxDialog* dlg) {
+      TModalEnde ende{dlg};
+      Taste('V', wxMOD_ALT);
+      Taste(WXK_END);
+      Tippen("x");
+      Taste(WXK_RETURN);
+    });
+    ASSERT_TRUE(TurnierInformationenBearbeiten(nullptr, d, false));
+    EXPECT_EQ(d.Veranstalter, lang);
+  }
+  {
+    TMannschaftErstellenForm dlg(nullptr);
+    dlg.Mannschaft.Name = lang;
+    dlg.Mannschaft.Verein = lang;
+    dlg.Mannschaft.Nation = lang;
+    dlg.ListeSetzen(2, {lang + " II"});
+    BeimNaechstenDialog([&](wxDialog* d) {
+      TModalEnde ende{d};
+      for (int tag : {1, 2, 3}) EXPECT_EQ(dlg.Edit(tag)->GetValue(), langWx) << tag;
+      // A club picked from the list shows whole as well.
+      Taste('V', wxMOD_ALT);
+      Taste(WXK_TAB);
+      Taste(WXK_DOWN);
+      EXPECT_TRUE(WartenBis([&] { return dlg.Edit(2)->GetValue() == langWx + " II"; }));
+      Taste('K', wxMOD_ALT);
+    });
+    ASSERT_EQ(dlg.ShowModal(), wxID_OK);
+    const TMannschaftRec m = dlg.GetDaten();
+    EXPECT_EQ(m.Name, lang);
+    EXPECT_EQ(m.Verein, lang + " II");
+    EXPECT_EQ(m.Nation, lang);
+  }
+  {
+    TSpielerErstellenForm dlg(nullptr);
+    dlg.Spieler.Vorname = lang;
+    dlg.Spieler.Nachname = lang;
+    dlg.Spieler.Nummer = "123456";
+    BeimNaechstenDialog([](wxDialog* d) {
+      TModalEnde ende{d};
+      Taste('K', wxMOD_ALT);
+    });
+    ASSERT_EQ(dlg.ShowModal(), wxID_OK);
+    const TSpielerRec s = dlg.GetDaten();
+    EXPECT_EQ(s.Vorname, lang);
+    EXPECT_EQ(s.Nachname, lang);
+    EXPECT_EQ(s.Nummer, "123456");
+  }
+  {
+    THalleErstellenForm dlg(nullptr);
+    dlg.Halle.Name = "Dreifachturnhalle am Stadtpark";
+    BeimNaechstenDialog([](wxDialog* d) {
+      TModalEnde ende{d};
+      Taste(WXK_RETURN);
+    });
+    ASSERT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(dlg.GetDaten().Name, "Dreifachturnhalle am Stadtpark");
+  }
+  EXPECT_TRUE(meldungen.Meldungen.empty());
 }
