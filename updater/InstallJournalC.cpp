@@ -1,12 +1,15 @@
 #include "updater/InstallJournalC.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "foundation/NamenVergleich.h"
 #include "foundation/Utf8.h"
 #include "updater/LogC.h"
 #include "updater/PfadRegelnC.h"
+#include "updater/UpdaterDateienC.h"
 #include "updater/UpdaterFehlerC.h"
 #include "updater/UpdaterSpracheC.h"
 
@@ -64,9 +67,53 @@ bool Da(TSichererOrdner& ordner, const std::string& rel) { return ordner.Art(rel
 std::string Zeilen(const TJournalPlan& plan) {
   std::string t;
   for (const auto& o : plan.Ordner) t += "ordner " + o + "\n";
-  for (const auto& d : plan.Dateien) t += "datei " + d.Ziel + "\t" + d.Temp + "\t" + d.Alt + "\n";
+  for (const auto& d : plan.Dateien)
+    t += "datei " + d.Ziel + "\t" + d.Temp + "\t" + d.Alt + "\t" + std::to_string(d.Groesse) + "\t" + Sha256Text(d.Sha256) +
+         "\n";
   for (const auto& l : plan.Loeschungen) t += "loeschen " + l.Ziel + "\t" + l.Alt + "\n";
   return t + "plan\n";
+}
+
+// A size as the record writes it: decimal digits only, within the largest file an update may hold.
+bool GroesseLesen(const std::string& text, int64_t& groesse) {
+  if (text.empty() || text.size() > 12) return false;
+  groesse = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    groesse = groesse * 10 + (c - '0');
+  }
+  return true;
+}
+
+bool ShaLesen(const std::string& text, TSha256Wert& wert) {
+  if (text.size() != 64) return false;
+  for (std::size_t i = 0; i < 32; ++i) {
+    int b = 0;
+    for (const char c : {text[2 * i], text[2 * i + 1]}) {
+      if (c >= '0' && c <= '9') b = b * 16 + (c - '0');
+      else if (c >= 'a' && c <= 'f') b = b * 16 + (c - 'a' + 10);
+      else return false;
+    }
+    wert[i] = static_cast<uint8_t>(b);
+  }
+  return true;
+}
+
+// The file at rel is a plain file holding exactly the new bytes of the plan's entry: the one the
+// installation put there, and nothing else, may be taken away when there was no old file.
+bool HaeltNeueBytes(TSichererOrdner& o, const TJournalPlan::TDatei& d) {
+  int64_t groesse = -1;
+  double datum = 0;
+  if (!o.DateiInfo(d.Ziel, groesse, datum) || groesse != d.Groesse) return false;
+  const std::unique_ptr<dateizugriff::TLeseDatei> datei = o.LeseDatei(d.Ziel);
+  TSha256 sha;
+  std::vector<char> puffer(kDateiBlock);
+  int64_t bytes = 0;
+  while (const std::size_t n = datei->Lesen(puffer.data(), puffer.size())) {
+    sha.Hinzufuegen(puffer.data(), n);
+    bytes += static_cast<int64_t>(n);
+  }
+  return bytes == d.Groesse && sha.Ende() == d.Sha256;
 }
 
 std::vector<std::string> Felder(const std::string& text) {
@@ -101,9 +148,10 @@ TJournalInhalt JournalLesen(const std::string& text) {
       j.Arbeitsordner = f[0];
     } else if (art == "ordner" && f.size() == 1) {
       j.Plan.Ordner.push_back(Geprueft(f[0]));
-    } else if (art == "datei" && f.size() == 3) {
+    } else if (art == "datei" && f.size() == 5) {
       TJournalPlan::TDatei d{Geprueft(f[0]), Geprueft(f[1]), f[2].empty() ? std::string() : Geprueft(f[2])};
-      if (!IstUpdName(d.Temp) || UpdateOrdnerTeil(d.Temp) != UpdateOrdnerTeil(d.Ziel) ||
+      if (!GroesseLesen(f[3], d.Groesse) || !ShaLesen(f[4], d.Sha256) || !IstUpdName(d.Temp) ||
+          UpdateOrdnerTeil(d.Temp) != UpdateOrdnerTeil(d.Ziel) ||
           (!d.Alt.empty() && (!IstUpdName(d.Alt) || UpdateOrdnerTeil(d.Alt) != UpdateOrdnerTeil(d.Ziel))))
         throw Beschaedigt(LogWert(zeile));
       j.Plan.Dateien.push_back(d);
@@ -129,6 +177,8 @@ TInstallJournal::TInstallJournal(TSichererOrdner& installation) : FOrdner(instal
     throw EUpdater(TextFuerSprache("Eine andere Installation dieses Programms ist nicht abgeschlossen.",
                                    "Another installation of this program is not finished."));
   Schreiben(std::string(kKopf) + "\n");
+  // The record's own entry in the folder is on the disk before anything it records happens.
+  FOrdner.OrdnerSichern("");
 }
 
 TInstallJournal::~TInstallJournal() = default;
@@ -152,8 +202,10 @@ void TInstallJournal::Entfernen() {
     throw EOSError(FOrdner.Voll(kJournalName) + ": " + OSFehlerBeschreibung(code), code);
 }
 
-void PlanZuruecknehmen(TSichererOrdner& o, const TJournalPlan& plan, const TJournalWarten& warten) {
+void PlanZuruecknehmen(TSichererOrdner& o, const TJournalPlan& plan, const TJournalWarten& warten,
+                       const TJournalSchrittprobe& probe) {
   auto zurueck = [&](const std::string& alt, const std::string& ziel) {
+    if (probe) probe();
     try {
       Wiederholt([&] { o.Umbenennen(alt, ziel); }, warten);
     } catch (const std::exception& e) {
@@ -162,6 +214,7 @@ void PlanZuruecknehmen(TSichererOrdner& o, const TJournalPlan& plan, const TJour
     }
   };
   auto weg = [&](const std::string& rel) {
+    if (probe) probe();
     if (!Entfernt(o, rel, warten))
       throw EUpdater(FormatFuerSprache("\"%s\" konnte nicht gelöscht werden", "Could not delete \"%s\"", {o.Voll(rel)}));
   };
@@ -171,7 +224,7 @@ void PlanZuruecknehmen(TSichererOrdner& o, const TJournalPlan& plan, const TJour
     const bool tempDa = Da(o, it->Temp);
     if (!it->Alt.empty()) {
       if (Da(o, it->Alt)) zurueck(it->Alt, it->Ziel);
-    } else if (!tempDa && Da(o, it->Ziel)) {
+    } else if (!tempDa && HaeltNeueBytes(o, *it)) {
       // There was no file here: the one in place is the new one.
       weg(it->Ziel);
     }
@@ -183,19 +236,25 @@ void PlanZuruecknehmen(TSichererOrdner& o, const TJournalPlan& plan, const TJour
   }
 }
 
-bool PlanAbschliessen(TSichererOrdner& o, const TJournalPlan& plan, const TJournalWarten& warten) {
+bool PlanAbschliessen(TSichererOrdner& o, const TJournalPlan& plan, const TJournalWarten& warten,
+                      const TJournalSchrittprobe& probe) {
   bool alles = true;
+  auto weg = [&](const std::string& rel) {
+    if (!Da(o, rel)) return;
+    if (probe) probe();
+    alles = Entfernt(o, rel, warten) && alles;
+  };
   for (const auto& d : plan.Dateien) {
-    if (!d.Alt.empty() && Da(o, d.Alt)) alles = Entfernt(o, d.Alt, warten) && alles;
-    if (Da(o, d.Temp)) alles = Entfernt(o, d.Temp, warten) && alles;
+    if (!d.Alt.empty()) weg(d.Alt);
+    weg(d.Temp);
   }
-  for (const auto& l : plan.Loeschungen)
-    if (Da(o, l.Alt)) alles = Entfernt(o, l.Alt, warten) && alles;
+  for (const auto& l : plan.Loeschungen) weg(l.Alt);
   return alles;
 }
 
 TUnterbrocheneInstallation UnterbrocheneInstallationBeenden(const std::string& installOrdner,
-                                                            const TJournalWarten& warten) {
+                                                            const TJournalWarten& warten,
+                                                            const TJournalSchrittprobe& probe) {
   const std::unique_ptr<TSichererOrdner> o = TSichererOrdner::Oeffnen(installOrdner);
   bool belegt = false;
   std::unique_ptr<dateizugriff::TExklusiveDatei> datei = o->ExklusivOeffnen(kJournalName, false, belegt);
@@ -203,11 +262,12 @@ TUnterbrocheneInstallation UnterbrocheneInstallationBeenden(const std::string& i
   if (!datei) return TUnterbrocheneInstallation::Keine;
   const TJournalInhalt j = JournalLesen(datei->AllesLesen());
   bool alles = true;
-  if (j.Fertig) alles = PlanAbschliessen(*o, j.Plan, warten);
-  else PlanZuruecknehmen(*o, j.Plan, warten);
+  if (j.Fertig) alles = PlanAbschliessen(*o, j.Plan, warten, probe);
+  else PlanZuruecknehmen(*o, j.Plan, warten, probe);
   // The work folder and whatever else of ours lies directly in the installation folder.
   for (const auto& e : o->Liste("")) {
     if (!BeginntMit(e.Name, ".aktualo_") || e.Name == kJournalName) continue;
+    if (probe) probe();
     try {
       int code = 0;
       if (e.Art == TPfadArt::Ordner) {
@@ -222,6 +282,7 @@ TUnterbrocheneInstallation UnterbrocheneInstallationBeenden(const std::string& i
   }
   if (alles) {
     datei.reset();
+    if (probe) probe();
     int code = 0;
     o->Entfernen(kJournalName, code);
   }

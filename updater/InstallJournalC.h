@@ -7,12 +7,15 @@
 // installation that was marked complete is finished (the kept old files go), any other is taken
 // back (each kept old file returns to its place, new files and temporary copies go). Either way the
 // installation is then exactly the old one or exactly the new one, and every ".upd_" and
-// ".aktualo_" entry of the updater is gone.
+// ".aktualo_" entry of the updater is gone. A file that had no old version is only taken away when
+// it holds the very bytes the record names: a record that does not fit the folder (copied from
+// another installation, or a file put there since) never costs a file that is not the update's.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "updater/Sha256C.h"
 #include "updater/SichererOrdnerC.h"
 
 constexpr const char* kJournalName = ".aktualo_journal";
@@ -22,6 +25,9 @@ struct TJournalPlan {
   struct TDatei {
     std::string Ziel, Temp;
     std::string Alt;  // where the old file is kept; empty when there was none
+    // The new file's size and fingerprint: the bytes the installation puts at Ziel.
+    int64_t Groesse = 0;
+    TSha256Wert Sha256{};
   };
   struct TLoeschung {
     std::string Ziel, Alt;
@@ -45,6 +51,9 @@ TJournalInhalt JournalLesen(const std::string& text);
 
 // Waits between two attempts of a step that another program blocks for a moment.
 using TJournalWarten = std::function<void(int ms)>;
+// Called before each rename or deletion that finishing or taking back an installation makes (a test
+// stops the process there to show that the next start still brings the folder to one state).
+using TJournalSchrittprobe = std::function<void()>;
 
 class TInstallJournal {
  public:
@@ -71,10 +80,12 @@ class TInstallJournal {
 // each new file that was put in place and each temporary copy goes, and the new folders go when
 // they are empty. Renames blocked by another program are tried again (251 times, 25 ms apart).
 // Throws EUpdater naming the file that could not be restored.
-void PlanZuruecknehmen(TSichererOrdner& installation, const TJournalPlan& plan, const TJournalWarten& warten);
+void PlanZuruecknehmen(TSichererOrdner& installation, const TJournalPlan& plan, const TJournalWarten& warten,
+                       const TJournalSchrittprobe& probe = {});
 // Finishes a plan marked complete: the kept old files and any temporary copy left go. False when
 // one of them could not be deleted (the journal then stays for the next start).
-bool PlanAbschliessen(TSichererOrdner& installation, const TJournalPlan& plan, const TJournalWarten& warten);
+bool PlanAbschliessen(TSichererOrdner& installation, const TJournalPlan& plan, const TJournalWarten& warten,
+                      const TJournalSchrittprobe& probe = {});
 
 enum class TUnterbrocheneInstallation {
   Keine,            // there was no journal
@@ -86,4 +97,5 @@ enum class TUnterbrocheneInstallation {
 // updater there (the work folder and any other ".aktualo_" entry); the journal goes last. Throws
 // EUpdater when the installation could not be brought to one state.
 TUnterbrocheneInstallation UnterbrocheneInstallationBeenden(const std::string& installOrdner,
-                                                            const TJournalWarten& warten = {});
+                                                            const TJournalWarten& warten = {},
+                                                            const TJournalSchrittprobe& probe = {});

@@ -354,9 +354,11 @@ bool TInstallieren::NeueDatenKopieren(const std::vector<std::string>& loeschAuft
       const TPfadArt art = inst.Art(e.Rel);
       if (art == TPfadArt::Ordner)
         throw EUpdater(FormatFuerSprache("Ziel ist ein Ordner: \"%s\"", "Target is a directory: \"%s\"", {inst.Voll(e.Rel)}));
+      const TEmpfang* empfang = FLauf.Empfangen.Finden(e.Rel);
+      if (!empfang) throw NichtEmpfangen(FLauf.Download().Voll(e.Rel));
       e.Temp = NameDaneben(e.Rel, ".tmp");
       if (art != TPfadArt::Fehlt) e.Alt = NameDaneben(e.Rel, ".old");
-      plan.Dateien.push_back({e.Rel, e.Temp, e.Alt});
+      plan.Dateien.push_back({e.Rel, e.Temp, e.Alt, empfang->Groesse, empfang->Sha256});
     }
     for (const auto& datei : loeschFiles) {
       weiter();

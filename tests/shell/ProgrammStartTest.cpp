@@ -5,6 +5,7 @@
 
 #include "shell/ProgrammStart.h"
 #include "tests/fakes/TempOrdner.h"
+#include "updater/Sha256C.h"
 #include "updater/SichererOrdnerC.h"
 
 TEST(ProgrammStart, SprachUndDateiParameter) {
@@ -62,14 +63,16 @@ TEST(ProgrammStart, AnUpdateInterruptedHalfwayIsTakenBackBeforeTheProgramRuns) {
   // Stopped after the new file was put in place, its old one kept aside.
   tmp.Schreiben("inst/a.txt", "neu");
   tmp.Schreiben("inst/.upd_1.old", "alt");
-  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei a.txt\t.upd_2.tmp\t.upd_1.old\nplan\n");
+  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei a.txt\t.upd_2.tmp\t.upd_1.old\t3\t" +
+                                             Sha256Text(Sha256("neu")) + "\nplan\n");
   EXPECT_TRUE(UnterbrocheneAktualisierungBeenden(inst, meldung));
   EXPECT_EQ(TTempOrdner::Lesen(tmp.Datei("inst/a.txt")), "alt");
   EXPECT_FALSE(std::filesystem::exists(tmp.Datei("inst/.upd_1.old")));
   EXPECT_FALSE(std::filesystem::exists(tmp.Datei("inst/.aktualo_journal")));
 
   // A record that cannot be followed: the program does not start on what is there.
-  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei ..\\a.txt\t.upd_2.tmp\t\nplan\n");
+  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei ..\\a.txt\t.upd_2.tmp\t\t3\t" +
+                                             Sha256Text(Sha256("neu")) + "\nplan\n");
   EXPECT_FALSE(UnterbrocheneAktualisierungBeenden(inst, meldung));
   EXPECT_EQ(meldung.rfind("Eine Aktualisierung von Ordvane wurde unterbrochen", 0), 0u) << meldung;
   EXPECT_TRUE(std::filesystem::exists(tmp.Datei("inst/.aktualo_journal")));

@@ -196,25 +196,110 @@ TEST_F(InstallAbsturz, TheUpdatersNextStartFinishesTheInterruptedInstallationFir
   EXPECT_TRUE(u2.LogEnthaelt("Eine unterbrochene Installation wurde zurückgenommen."));
 }
 
+TEST_F(InstallAbsturz, ARecoveryKilledAtAnyOfItsOwnStepsIsFinishedByTheNextStart) {
+  for (const bool arbeitsordner : {false, true}) {
+    // Killed right before the mark (everything renamed, so taking back has the most to do) and
+    // right before the clean-up (finishing deletes every kept old file).
+    for (const int halt : {16, 17}) {
+      SCOPED_TRACE(std::string(arbeitsordner ? "with" : "without") + " the work folder, installation killed before step " +
+                   std::to_string(halt));
+      const auto erwartet = halt == 17 ? kNeu : kAlt;
+      Vorbereiten(arbeitsordner);
+      Abstuerzen(halt);
+      // The steps of an undisturbed recovery, counted on a copy of the state.
+      const fs::path kopie = fs::path(U.Inst).parent_path().parent_path() / "kopie";
+      fs::remove_all(kopie);
+      fs::copy(U.Inst, kopie, fs::copy_options::recursive);
+      int schritte = 0;
+      UnterbrocheneInstallationBeenden(kopie.string(), {}, [&] { ++schritte; });
+      EXPECT_EQ(Baum(kopie), erwartet);
+      ASSERT_GE(schritte, 3);
+      fs::remove_all(kopie);
+      for (int k = 1; k <= schritte; ++k) {
+        SCOPED_TRACE("recovery killed before its step " + std::to_string(k));
+        Vorbereiten(arbeitsordner);
+        Abstuerzen(halt);
+#ifndef _WIN32
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+          int n = 0;
+          UnterbrocheneInstallationBeenden(U.Inst, {}, [&] {
+            if (++n == k) raise(SIGKILL);
+          });
+          _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+#else
+        int n = 0;
+        EXPECT_THROW(UnterbrocheneInstallationBeenden(U.Inst, {},
+                                                      [&] {
+                                                        if (++n == k) throw TAbsturz{};
+                                                      }),
+                     TAbsturz);
+#endif
+        // The start after that finds the recovery's journal and goes on where it stopped.
+        EXPECT_NE(UnterbrocheneInstallationBeenden(U.Inst), TUnterbrocheneInstallation::Keine);
+        EXPECT_EQ(Baum(U.Inst), erwartet);
+        EXPECT_EQ(UnterbrocheneInstallationBeenden(U.Inst), TUnterbrocheneInstallation::Keine);
+      }
+    }
+  }
+}
+
+TEST(InstallJournal, ARecordThatDoesNotFitTheFolderTakesNoFileThatIsNotTheUpdates) {
+  TTempOrdner tmp;
+  const std::string inst = tmp.Datei("inst");
+  // This installation's own files; the record comes from another installation (or its new file was
+  // replaced since): e.txt here holds other bytes than the new e.txt it names, and none of the kept
+  // old files or staged copies it names are here.
+  tmp.Schreiben("inst/e.txt", "eigene e");
+  tmp.Schreiben("inst/f.txt", "neu f");
+  tmp.Schreiben("inst/a.txt", "eigene a");
+  tmp.Schreiben("inst/weg.txt", "eigene weg");
+  tmp.Schreiben("inst/.aktualo_journal",
+                "Aktualo-Journal 1\ndatei e.txt\t.upd_1.tmp\t\t5\t" + Sha256Text(Sha256("neu e")) +
+                    "\ndatei f.txt\t.upd_2.tmp\t\t5\t" + Sha256Text(Sha256("neu f")) +
+                    "\ndatei a.txt\t.upd_3.tmp\t.upd_4.old\t5\t" + Sha256Text(Sha256("neu a")) +
+                    "\nloeschen weg.txt\t.upd_5.old\nplan\n");
+  EXPECT_EQ(UnterbrocheneInstallationBeenden(inst), TUnterbrocheneInstallation::Zurueckgenommen);
+  // Only f.txt, which holds exactly the new bytes the record names, was the update's to take back.
+  EXPECT_EQ(Baum(inst), (std::map<std::string, std::string>{
+                            {"a.txt", "eigene a"}, {"e.txt", "eigene e"}, {"weg.txt", "eigene weg"}}));
+
+  // A damaged record is followed in nothing: the folder stays as it is, and so does the record.
+  tmp.Schreiben("inst/.aktualo_journal", "Aktualo-Journal 1\ndatei e.txt\t.upd_1.tmp\t\t5\n");
+  EXPECT_THROW(UnterbrocheneInstallationBeenden(inst), EUpdater);
+  EXPECT_EQ(Baum(inst).size(), 4u);
+  EXPECT_EQ(TTempOrdner::Lesen(tmp.Datei("inst/e.txt")), "eigene e");
+}
+
 TEST(InstallJournal, AJournalIsReadOnlyToItsLastCompleteLineAndNothingElseIsTaken) {
+  const std::string sha = "\t5\t" + Sha256Text(Sha256("neu e"));
   // A line cut off by the crash never happened.
-  const TJournalInhalt j = JournalLesen(
-      "Aktualo-Journal 1\narbeit .aktualo_{1}\nordner Neu\ndatei Neu\\e.txt\tNeu\\.upd_1.tmp\t\n"
-      "datei a.txt\t.upd_2.tmp\t.upd_3.old\nloeschen weg.txt\t.upd_4.old\nplan\nfert");
+  const TJournalInhalt j = JournalLesen("Aktualo-Journal 1\narbeit .aktualo_{1}\nordner Neu\ndatei Neu\\e.txt\tNeu\\.upd_1.tmp\t" +
+                                        sha + "\ndatei a.txt\t.upd_2.tmp\t.upd_3.old" + sha +
+                                        "\nloeschen weg.txt\t.upd_4.old\nplan\nfert");
   EXPECT_EQ(j.Arbeitsordner, ".aktualo_{1}");
   EXPECT_EQ(j.Plan.Ordner, std::vector<std::string>{"Neu"});
   ASSERT_EQ(j.Plan.Dateien.size(), 2u);
   EXPECT_EQ(j.Plan.Dateien[1].Alt, ".upd_3.old");
+  EXPECT_EQ(j.Plan.Dateien[0].Groesse, 5);
+  EXPECT_EQ(j.Plan.Dateien[0].Sha256, Sha256("neu e"));
   EXPECT_TRUE(j.PlanVollstaendig);
   EXPECT_FALSE(j.Fertig);
   // A record that would touch anything but the updater's own names beside their targets, or leave
-  // the installation folder, is refused as a whole.
-  for (const char* zeile : {"datei a.txt\tb.txt\t\n", "datei a.txt\t.upd_1.tmp\tb.txt\n",
-                            "datei a.txt\tDaten\\.upd_1.tmp\t\n", "datei ..\\x.txt\t.upd_1.tmp\t\n",
-                            "loeschen a.txt\tb.txt\n", "arbeit Daten\n", "arbeit ..\\.aktualo_x\n", "fertig\n",
-                            "unbekannt x\n"}) {
+  // the installation folder, or that does not say which bytes a new file holds, is refused as a whole.
+  for (const std::string& zeile :
+       {"datei a.txt\tb.txt\t" + sha, "datei a.txt\t.upd_1.tmp\tb.txt" + sha, "datei a.txt\tDaten\\.upd_1.tmp\t" + sha,
+        "datei ..\\x.txt\t.upd_1.tmp\t" + sha, std::string("datei a.txt\t.upd_1.tmp\t"),
+        "datei a.txt\t.upd_1.tmp\t\t-5\t" + Sha256Text(Sha256("neu e")), std::string("datei a.txt\t.upd_1.tmp\t\t5\tabc"),
+        std::string("loeschen a.txt\tb.txt"), std::string("arbeit Daten"), std::string("arbeit ..\\.aktualo_x"),
+        std::string("fertig"), std::string("unbekannt x")}) {
     SCOPED_TRACE(zeile);
-    EXPECT_THROW(JournalLesen(std::string("Aktualo-Journal 1\n") + zeile), EUpdater);
+    EXPECT_THROW(JournalLesen("Aktualo-Journal 1\n" + zeile + "\n"), EUpdater);
   }
   EXPECT_THROW(JournalLesen("kein Journal\n"), EUpdater);
   EXPECT_FALSE(JournalLesen("Aktualo-Jou").PlanVollstaendig);

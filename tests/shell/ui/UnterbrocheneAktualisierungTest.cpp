@@ -15,6 +15,7 @@
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
 #include "tests/shell/ui/StartUmgebung.h"
+#include "updater/Sha256C.h"
 
 using namespace fenstertest;
 namespace fs = std::filesystem;
@@ -28,8 +29,9 @@ TEST(UnterbrocheneAktualisierung, TheStartTakesBackAnUpdateStoppedHalfwayBeforeT
   tmp.Schreiben("inst/Daten/.upd_3.tmp", "neu b");
   tmp.Schreiben("inst/Daten/b.txt", "alt b");
   tmp.Schreiben("inst/.aktualo_journal",
-                "Aktualo-Journal 1\ndatei a.txt\t.upd_2.tmp\t.upd_1.old\ndatei Daten\\b.txt\tDaten\\.upd_3.tmp\t"
-                "Daten\\.upd_4.old\nplan\n");
+                "Aktualo-Journal 1\ndatei a.txt\t.upd_2.tmp\t.upd_1.old\t5\t" + Sha256Text(Sha256("neu a")) +
+                    "\ndatei Daten\\b.txt\tDaten\\.upd_3.tmp\tDaten\\.upd_4.old\t5\t" + Sha256Text(Sha256("neu b")) +
+                    "\nplan\n");
   TOrdvaneStart::InstallationsOrdnerSetzen(tmp.Datei("inst"));
   auto start = std::make_unique<TOrdvaneStart>();
   ASSERT_TRUE(start->Starten({}, TurnierDaten));
