@@ -267,7 +267,7 @@ void TUpdaterLauf::DownloadOrdnerAnlegen(bool arbeitsordner) {
     if (!Journal) Journal = std::make_unique<TInstallJournal>(Installation());
     // Recorded first, so that whatever interrupts the run, the next start removes it.
     Journal->Arbeitsordner(name);
-    FDownload = TSichererOrdner::Anlegen(InstallOrdner + name);
+    FDownload = TSichererOrdner::Anlegen(InstallOrdner + name, true);
     Log.Add(FormatFuerSprache("Arbeitsordner \"%s\"", "Work folder \"%s\"", {DownloadOrdner}), litInfo);
     return;
   }

@@ -20,8 +20,10 @@
 class TSichererOrdner {
  public:
   // Creates the folder anew (no entry of that name may exist; its parent must) and holds it.
-  // Throws EOSError.
-  static std::unique_ptr<TSichererOrdner> Anlegen(const std::string& pfad);
+  // With nurVerwalter only the system and administrators may open it, from the moment it exists
+  // (on Windows a protected access list of its own, whatever the parent's; on Linux every folder
+  // made here is the updater's user's alone). Throws EOSError.
+  static std::unique_ptr<TSichererOrdner> Anlegen(const std::string& pfad, bool nurVerwalter = false);
   // Holds an existing folder; throws EUpdater when it is missing, not a folder or a link.
   static std::unique_ptr<TSichererOrdner> Oeffnen(const std::string& pfad);
   ~TSichererOrdner();

@@ -137,7 +137,7 @@ std::string OhneTrenner(std::string pfad) {
 }
 }  // namespace
 
-std::unique_ptr<TSichererOrdner> TSichererOrdner::Anlegen(const std::string& pfad) {
+std::unique_ptr<TSichererOrdner> TSichererOrdner::Anlegen(const std::string& pfad, bool) {
   const std::string p = OhneTrenner(pfad);
   if (mkdir(p.c_str(), 0700) != 0) throw Fehler(p, errno);
   TFd fd(open(p.c_str(), kOrdnerFlags));

@@ -3,6 +3,7 @@
 // open without the right of others to delete it, so that no level can be renamed or replaced while
 // the step runs; the last level is then handled as itself, never as what a link points to.
 #include <windows.h>
+#include <sddl.h>
 
 #include <vector>
 
@@ -177,9 +178,22 @@ void LeerenIn(const std::string& ordner) {
 }
 }  // namespace
 
-std::unique_ptr<TSichererOrdner> TSichererOrdner::Anlegen(const std::string& pfad) {
+std::unique_ptr<TSichererOrdner> TSichererOrdner::Anlegen(const std::string& pfad, bool nurVerwalter) {
   const std::string p = OhneTrenner(pfad);
-  if (!CreateDirectoryW(W(p).c_str(), nullptr)) throw Fehler(p, GetLastError());
+  // The access list is the folder's from its creation on: full access for the system and the
+  // administrators, inherited by everything made in it, nothing from the parent and nothing for
+  // anyone else. No process of the user can so much as open the folder meanwhile.
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  if (nurVerwalter && !ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)",
+                                                                              SDDL_REVISION_1, &sd, nullptr))
+    throw Fehler(p, GetLastError());
+  SECURITY_ATTRIBUTES sa{};
+  sa.nLength = sizeof sa;
+  sa.lpSecurityDescriptor = sd;
+  const BOOL angelegt = CreateDirectoryW(W(p).c_str(), sd ? &sa : nullptr);
+  const DWORD fehler = GetLastError();
+  if (sd) LocalFree(sd);
+  if (!angelegt) throw Fehler(p, fehler);
   DWORD code = 0;
   const HANDLE h = OrdnerHalten(p, code);
   if (h == INVALID_HANDLE_VALUE) throw Fehler(p, code);
