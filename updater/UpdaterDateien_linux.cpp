@@ -181,11 +181,15 @@ std::string VersionsEintrag(const std::string&, const std::string&) { return {};
 }  // namespace dateizugriff
 
 bool DateiAttributeLoeschen(const std::string& datei) {
+  // Opened as itself and changed through that descriptor: a link put in the file's place meanwhile
+  // is never followed; it is replaced as a whole later, its target never touched.
+  const int fd = open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ELOOP;
   struct stat st{};
-  if (lstat(datei.c_str(), &st) != 0) return errno == ENOENT;
-  if (!S_ISREG(st.st_mode)) return true;  // a link is replaced as a whole, its target never touched
-  if (st.st_mode & S_IWUSR) return true;
-  return chmod(datei.c_str(), (st.st_mode & 0777) | S_IWUSR) == 0;
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) ok = fchmod(fd, (st.st_mode & 0777) | S_IWUSR) == 0;
+  close(fd);
+  return ok;
 }
 
 int LetzterOSFehlerCode() { return errno; }

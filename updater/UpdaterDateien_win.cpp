@@ -203,11 +203,21 @@ std::string VersionsEintrag(const std::string& datei, const std::string& name) {
 }  // namespace dateizugriff
 
 bool DateiAttributeLoeschen(const std::string& datei) {
-  const std::wstring w = W(datei);
-  const DWORD a = GetFileAttributesW(w.c_str());
-  if (a == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
-  if (a & FILE_ATTRIBUTE_DIRECTORY) return false;
-  return SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
+  // Opened as itself: the attributes of a link are never set on what it points to.
+  const HANDLE h = CreateFileW(W(datei).c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  BY_HANDLE_FILE_INFORMATION info{};
+  bool ok = GetFileInformationByHandle(h, &info) != 0 && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  // A link is replaced as a whole later; it needs no attribute of its own cleared.
+  if (ok && !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && info.dwFileAttributes != FILE_ATTRIBUTE_NORMAL) {
+    FILE_BASIC_INFO basis{};
+    basis.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    ok = SetFileInformationByHandle(h, FileBasicInfo, &basis, sizeof basis) != 0;
+  }
+  CloseHandle(h);
+  return ok;
 }
 
 int LetzterOSFehlerCode() { return static_cast<int>(GetLastError()); }
