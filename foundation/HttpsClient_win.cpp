@@ -388,9 +388,9 @@ THttpsAntwort THttpsSitzung::Holen(const std::string& url, const THttpOptionen& 
   WinHttpCloseHandle(a->Anfrage);
   arbeiter.detach();
 
-  // Only a connection whose answer was read to its end serves the next request.
+  // Only a connection whose answer was read to its end, as long as it said, serves the next request.
   if (!fertig || fehler || zertifikatFremd || pruefung.EigenerGrund() != THttpsFehlerArt::Keiner ||
-      pruefung.StatusEnde())
+      pruefung.StatusEnde() || (r.Laenge >= 0 && r.Empfangen != r.Laenge))
     F->Verbindung.reset();
   if (pruefung.Abschliessen()) return r;
   if (zeitGesamt) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/HttpsClient.h"
 #include "tests/fakes/HttpsTestServer.h"
@@ -121,4 +123,55 @@ TEST_F(HttpsClientServer, ASessionKeepsItsConnectionUntilAnAnswerIsNotReadToItsE
   // The refused answer's body was never read: its connection is not taken again.
   EXPECT_NE(v[3], v[2]);
   EXPECT_EQ(v[4], v[3]);
+}
+
+TEST_F(HttpsClientServer, AnAnswerLeftUnreadMidwayNeverReachesTheNextRequest) {
+  // Large enough that much of it is still on its way when the client stops reading.
+  const std::string gross(2 << 20, 'g');
+  BaumSchreiben("t/a.txt", "0123456789");
+  BaumSchreiben("t/gross.bin", gross);
+  BaumSchreiben("t/abbruch.bin", gross);
+  Skript("t/abbruch.bin", {"abbruch"});
+  THttpsSitzung sitzung;
+  std::string text;
+  auto holen = [&](const std::string& datei, THttpOptionen o, const THttpsZiel& ziel) {
+    text.clear();
+    o.CaDatei = CaDatei();
+    o.MaxBytes = 0;
+    return sitzung.Holen(Basis("baum") + datei, o, ziel);
+  };
+  const THttpsZiel sammeln = [&text](const char* d, std::size_t n) {
+    text.append(d, n);
+    return true;
+  };
+  // Each way of leaving an answer unread, each followed by a small file on the same session.
+  struct TFall {
+    const char* Name;
+    const char* Datei;
+    THttpsFehlerArt Art;
+    std::function<void(THttpOptionen&, THttpsZiel&)> Einrichten;
+  };
+  const TFall faelle[] = {
+      {"longer than expected", "t/gross.bin", THttpsFehlerArt::LaengeFalsch,
+       [](THttpOptionen& o, THttpsZiel&) { o.ErwarteteBytes = 1000; }},
+      {"the target refuses", "t/gross.bin", THttpsFehlerArt::Ziel,
+       [](THttpOptionen&, THttpsZiel& z) { z = [](const char*, std::size_t) { return false; }; }},
+      {"cancelled", "t/gross.bin", THttpsFehlerArt::Abgebrochen,
+       [](THttpOptionen& o, THttpsZiel&) { o.Weiter = [](int64_t empfangen) { return empfangen == 0; }; }},
+      {"the server drops it", "t/abbruch.bin", THttpsFehlerArt::Client, [](THttpOptionen&, THttpsZiel&) {}},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    THttpOptionen o;
+    THttpsZiel ziel = sammeln;
+    f.Einrichten(o, ziel);
+    EXPECT_EQ(holen(f.Datei, o, ziel).Art, f.Art);
+    const THttpsAntwort a = holen("t/a.txt", {}, sammeln);
+    EXPECT_TRUE(a.Ok()) << a.Fehler;
+    EXPECT_EQ(text, "0123456789");
+  }
+  // Every small file came on a connection of its own, never on the one left midway.
+  const std::vector<std::string> v = Verbindungen("/baum/t/");
+  ASSERT_EQ(v.size(), 8u);
+  for (std::size_t i = 0; i < v.size(); i += 2) EXPECT_NE(v[i + 1], v[i]) << i;
 }
