@@ -198,6 +198,7 @@ bool TUpdaterLauf::ArchivEntpacken(const std::string& archiv) {
     uint64_t gesamt = 0;
     for (const auto& e : liste) {
       const std::string rel = UpdatePfadPruefen(e.Name);
+      EigenenNamenAusschliessen(rel);
       pruefer.PfadPruefen(PfadUnter(DownloadOrdner, rel));
       if (e.Art != TArchivEintragArt::Datei && e.Art != TArchivEintragArt::Ordner)
         throw EUpdater(FormatFuerSprache("Archiveintrag ist weder Datei noch Ordner: \"%s\"",

@@ -212,6 +212,7 @@ void TUpdaterDownload::ManifestEintragPruefen(const std::string& servUnterordner
                                               const std::string& ordner, int64_t size, double datum) {
   const std::string relativerOrdner = SlashZuBackslash(servUnterordner.substr(ordner.size()));
   const std::string pfad = UpdatePfadPruefen(relativerOrdner + name);
+  EigenenNamenAusschliessen(pfad);
 
   // Both manifests install into the same folder: a path listed again is fetched once, and two
   // listings that disagree leave no way to tell which file is the right one.

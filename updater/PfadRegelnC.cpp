@@ -49,6 +49,12 @@ std::string UpdatePfadPruefen(const std::string& pfad) {
   return p;
 }
 
+void EigenenNamenAusschliessen(const std::string& relativ) {
+  if (AsciiKlein(relativ.substr(0, 9)) == ".aktualo_")
+    throw EUpdater(FormatFuerSprache("Der Name ist dem Updater vorbehalten: \"%s\"", "The name is reserved for the updater: \"%s\"",
+                                     {LogWert(relativ)}));
+}
+
 bool IstSchlichterName(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
   try {

@@ -15,6 +15,10 @@ constexpr std::size_t kMaxUpdatePfad = 4095;
 // A name longer than the file system allows for one level (255 bytes on Linux, 255 UTF-16 units
 // on Windows): no file of that name can exist.
 bool NameZuLang(const std::string& teil);
+// Throws EUpdater when a path from the server, an archive or the job file names what the updater
+// keeps for itself directly in the installation folder (a ".aktualo_" entry: its installation
+// record, its work folder), which taking back an interrupted installation removes.
+void EigenenNamenAusschliessen(const std::string& relativ);
 // A plain file name: one part that passes UpdatePfadPruefen, without any separator.
 bool IstSchlichterName(const std::string& name);
 

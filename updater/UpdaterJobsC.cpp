@@ -67,6 +67,7 @@ void TUpdaterJobs::LadenText(const std::string& dateiname, const std::string& te
       if (befehl == "l" && !pfad.empty() && (pfad.back() == '\\' || pfad.back() == '/'))
         throw EUpdater(TextFuerSprache("Löschbefehl benötigt einen Dateinamen.", "Delete command requires a file name."));
       pfad = UpdatePfadPruefen(pfad);
+      EigenenNamenAusschliessen(pfad);
       if (NamenGleich(pfad, JobDateiname))
         throw EUpdater(TextFuerSprache("Die Job-Datei ist kein Löschziel.", "The job file cannot be a deletion target."));
       PfadPruefen(PfadUnter(FInstallOrdner, pfad));

@@ -219,6 +219,7 @@ TEST(Archiv, SchlechteArchiveHinterlassenNichts) {
       {"ausbruch", RohesArchiv({{"ok.dll", "gut"}, {"../evil.dll", "böse"}}), {}, "Ungültiger Updatepfad: \"../evil.dll\""},
       {"absolut", RohesArchiv({{"ok.dll", "gut"}, {"/x.dll", "böse"}}), {}, "Leerer oder absoluter Updatepfad."},
       {"laufwerk", RohesArchiv({{"C:/x.dll", "böse"}}), {}, "Ungültiger Updatepfad: \"C:/x.dll\""},
+      {"eigener name", RohesArchiv({{".aktualo_journal", "böse"}}), {}, "vorbehalten: \".aktualo_journal\""},
       {"verknuepfung", RohesArchiv({{"ok.dll", "gut"}, {"link.dll", "/etc/passwd", 0120777}}), {},
        "weder Datei noch Ordner: \"link.dll\""},
       {"geraet", RohesArchiv({{"fifo", "", 0010644}}), {}, "weder Datei noch Ordner"},

@@ -68,6 +68,8 @@ TEST_F(ManifestServer, KopfZeilenPfadeGroessenUndDaten) {
       {kopf + "x.dll\t12a\t2025-06-10 12:00\r\n", false, "Ungültige Dateigröße im Manifest"},
       {kopf + "x.dll\t3\t2025-02-30 12:00\r\n", false, "Ungültiges Dateidatum im Manifest"},
       {kopf + "a/con.dll\t3\t2025-06-10 12:00\r\n", false, "Ungültiger Serverbestand in"},
+      // What the updater keeps in the installation folder for itself is no file of a release.
+      {kopf + ".Aktualo_journal\t3\t2025-06-10 12:00\r\n", false, "vorbehalten: \".Aktualo_journal\""},
       {kopf + "x.dll\t3\t2025-06-10 12:00\r\nX.DLL\t4\t2025-06-10 12:00\r\n", false, "Ungültiger Serverbestand in"},
       {kopf + "x\xFF.dll\t3\t2025-06-10 12:00\r\n", false, "EEncodingError"},
   };

@@ -168,6 +168,9 @@ TEST(UpdaterJobs, LadenZeilenUndFehler) {
       {"s Plugins\\neu.dll", "line 1: Synchronization target is a server file."},
       {"s Hilfe", ""},
       {"l C:/x", "line 1: Invalid update path: \"C:/x\""},
+      {"l .AKTUALO_journal", "line 1: The name is reserved for the updater: \".AKTUALO_journal\""},
+      {"s .aktualo_{1}", "line 1: The name is reserved for the updater: \".aktualo_{1}\""},
+      {"l Sub\\.aktualo_x", ""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.inhalt);
