@@ -42,7 +42,7 @@ std::string DatumText(double tag) {
   const long long d = doy - (153 * mp + 2) / 5 + 1;
   const long long m = mp < 10 ? mp + 3 : mp - 9;
   const long long y = yoe + era * 400 + (m <= 2);
-  char puffer[16];
+  char puffer[64];
   std::snprintf(puffer, sizeof puffer, "%04lld%02lld%02lld", y, m, d);
   return puffer;
 }
