@@ -209,7 +209,7 @@ TEST_F(InstallAbsturz, ARecoveryKilledAtAnyOfItsOwnStepsIsFinishedByTheNextStart
       // The steps of an undisturbed recovery, counted on a copy of the state.
       const fs::path kopie = fs::path(U.Inst).parent_path().parent_path() / "kopie";
       fs::remove_all(kopie);
-      fs::copy(U.Inst, kopie, fs::copy_options::recursive);
+      fs::copy(fs::path(U.Inst).parent_path(), kopie, fs::copy_options::recursive);
       int schritte = 0;
       UnterbrocheneInstallationBeenden(kopie.string(), {}, [&] { ++schritte; });
       EXPECT_EQ(Baum(kopie), erwartet);
