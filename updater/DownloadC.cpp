@@ -264,7 +264,7 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
   Lauf.Empfangen.Entfernen(rel);
   const uint64_t start = Tick();
   int versuche = 0;
-  bool erfolg = false;
+  bool erfolg = false, datiert = false;
   while (true) {
     Pumpen();
     if (Lauf.CancelS) break;
@@ -275,12 +275,18 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
     ++versuche;
     bool wiederholbar = false;
     try {
-      // The target is made anew each time in the folder made for this run: whatever lies there (a
-      // file, a link) is removed as itself, and the new file is created exclusively, so the
-      // download never writes through a link.
-      int code = 0;
-      if (!ordner.Entfernen(rel, code)) throw EOSError(ziel + ": " + OSFehlerBeschreibung(code), code);
-      std::unique_ptr<dateizugriff::TNeueDatei> datei = ordner.NeueDatei(rel);
+      // The target is made anew each time in the folder made for this run, created exclusively, so
+      // the download never writes through a link; whatever lies there already (left by an attempt
+      // before, or put there) is removed as itself first.
+      std::unique_ptr<dateizugriff::TNeueDatei> datei;
+      try {
+        datei = ordner.NeueDatei(rel);
+      } catch (const EOSError&) {
+        if (ordner.Art(rel) == TPfadArt::Fehlt) throw;
+        int code = 0;
+        if (!ordner.Entfernen(rel, code)) throw EOSError(ziel + ": " + OSFehlerBeschreibung(code), code);
+        datei = ordner.NeueDatei(rel);
+      }
       TSha256 sha;
       int64_t bytes = 0;
       TAbrufZiel abrufZiel;
@@ -293,6 +299,8 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
       abrufZiel.Groesse = groesse;
       Fortschritt.FortschrittSetzen(fpDownload, false, FDownloadBasis, MaxSize);
       HttpsAbrufen(adresse, abrufZiel, start);
+      // The manifest's date is given through the open file; the path is only taken when that fails.
+      datiert = !Lauf.CancelS && datei->DatumSetzen(datum);
       // The download folder is only a staging place: the installed copy is the one made durable.
       datei->Schliessen();
       erfolg = !Lauf.CancelS;
@@ -331,6 +339,8 @@ bool TUpdaterDownload::DateiHerunterladen(const std::string& adresse, const std:
     fehler = FormatFuerSprache("HTTPS-Download nach %d Versuchen fehlgeschlagen: \"%s\" nach \"%s\". Letzter Fehler: %s",
                                "HTTPS download failed after %d attempts: \"%s\" to \"%s\". Last error: %s",
                                {versuche, adresse, ziel, fehler});
+  else if (!datiert)
+    DateiDatumGeben(rel, datum);
   return erfolg;
 }
 
@@ -354,15 +364,21 @@ bool TUpdaterDownload::DownloadsAusfuehren() {
   Fortschritt.FortschrittSetzen(fpDownload, false, AktSize, MaxSize);
   if (!DownloadFiles.empty())
     Lauf.Log.Add(TextFuerSprache("Lade Dateien vom Server", "Downloading files from server"), litInfo);
+  TPfadListe angelegt;  // the folders of the download folder made in this phase
   try {
     for (const TDownloadFile& f : DownloadFiles) {
       Pumpen();
       if (Lauf.CancelS) break;
-      // The folder of this run must still be where it was made, and every level below it ours.
+      // The folder of this run must still be where it was made, and every level below it ours
+      // (the walk to the new file checks each level again).
       Lauf.Download().Pruefen();
       std::string ordnerFehler;
+      const std::string unterordner = UpdateOrdnerTeil(f.Pfad);
       try {
-        Lauf.Download().OrdnerAnlegen(UpdateOrdnerTeil(f.Pfad));
+        if (!unterordner.empty() && !angelegt.Enthaelt(unterordner)) {
+          Lauf.Download().OrdnerAnlegen(unterordner);
+          angelegt.Hinzufuegen(unterordner);
+        }
       } catch (const std::exception& e) {
         ordnerFehler = Trim(e.what());
       }
@@ -389,11 +405,10 @@ bool TUpdaterDownload::DownloadsAusfuehren() {
         break;
       }
       FDownloadFortschritt = false;
-      int64_t erhalten = -1;
-      double datum = 0;
-      if (!Lauf.Download().DateiInfo(f.Pfad, erhalten, datum)) erhalten = -1;
+      // The bytes written into the file this run made; the installation checks them again.
       const TEmpfang* empfang = Lauf.Empfangen.Finden(f.Pfad);
-      if (erhalten != f.Size || !empfang || empfang->Groesse != f.Size) {
+      const int64_t erhalten = empfang ? empfang->Groesse : -1;
+      if (erhalten != f.Size) {
         Lauf.Empfangen.Entfernen(f.Pfad);
         Lauf.Log.Add(FormatFuerSprache("Falsche Downloadgröße bei \"%s\": erwartet %d Bytes, erhalten %d Bytes",
                                        "Incorrect download size for \"%s\": expected %d bytes, received %d bytes",
@@ -405,7 +420,6 @@ bool TUpdaterDownload::DownloadsAusfuehren() {
       }
       AktSize = SummeBegrenzt(AktSize, f.Size);
       Fortschritt.FortschrittSetzen(fpDownload, false, AktSize, MaxSize);
-      DateiDatumGeben(f.Pfad, f.Datum);
       if (Lauf.CancelS) break;
     }
     Lauf.Oberflaeche.StatusSetzen(TextFuerSprache("Aktualisierung wurde heruntergeladen", "Update downloaded"));

@@ -131,8 +131,9 @@ class TUpdaterDownload {
   // the budget that began at start, 0 = now, is used up, EUpdaterHttps for the request's error).
   void HttpsAbrufen(const std::string& adresse, const TAbrufZiel& ziel, uint64_t start);
   // Downloads one file of the listed size (-1 = any) with its retries into the download folder
-  // (relative update path rel; the folder must exist) and records what arrived with its SHA-256 in
-  // the run's received files; false with the reason in fehler. No partial file stays.
+  // (relative update path rel; the folder must exist), gives it the date datum and records what
+  // arrived with its SHA-256 in the run's received files; false with the reason in fehler. No
+  // partial file stays.
   bool DateiHerunterladen(const std::string& adresse, const std::string& rel, int64_t groesse, double datum,
                           std::string& fehler);
   // The download phase: every queued file into the download folder, size checked, dated. True when
