@@ -174,6 +174,24 @@ TZeiten Herunterladen(const TServer& server, const fs::path& basis, const std::s
   return z;
 }
 
+// The same requests on one session of the HTTPS client with nothing done with the bytes: what the
+// server and the connection cost, without any of the updater's own work per file (ms; negative
+// when a request failed).
+double NurAnfragen(const TServer& server, const std::string& name, const std::vector<std::string>& pfade) {
+  THttpsSitzung sitzung;
+  THttpOptionen o;
+  o.CaDatei = server.CaDatei();
+  o.MaxBytes = 0;
+  o.UserAgent = kHttpsUserAgent;
+  const THttpsZiel verwerfen = [](const char*, std::size_t) { return true; };
+  const auto a = std::chrono::steady_clock::now();
+  for (const std::string& pfad : pfade) {
+    const THttpsAntwort r = sitzung.Holen(server.Basis(name + "/updates") + pfad, o, verwerfen);
+    if (!r.Ok() || r.Status != 200) return -1;
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
+
 double Median(std::vector<double> zeiten) {
   std::sort(zeiten.begin(), zeiten.end());
   return zeiten[zeiten.size() / 2];
@@ -217,25 +235,43 @@ int main(int argc, char** argv) {
     Schreiben(baum / "eins/updates/Ordvane/manifest.txt", Manifest({{"paket.zip", archiv.size()}}));
     for (const char* name : {"viele", "eins"}) Schreiben(baum / name / "updates/Aktualo/manifest.txt", Manifest({}));
 
-    std::vector<double> viele, eins, einsEntpackt;
+    std::vector<std::string> vielePfade{"Aktualo/manifest.txt", "Ordvane/manifest.txt"};
+    for (const auto& [name, groesse] : liste) vielePfade.push_back("Ordvane/" + name);
+    const std::vector<std::string> einsPfade{"Aktualo/manifest.txt", "Ordvane/manifest.txt", "Ordvane/paket.zip"};
+    std::vector<double> viele, eins, einsEntpackt, rohViele, rohEins;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
       viele.push_back(Herunterladen(server, basis, "viele", lauf, kDateien).Download);
       const TZeiten z = Herunterladen(server, basis, "eins", lauf, kDateien);
       eins.push_back(z.Download);
       einsEntpackt.push_back(z.MitEntpacken);
     }
-    if (*std::min_element(viele.begin(), viele.end()) < 0 || *std::min_element(eins.begin(), eins.end()) < 0) {
+    // Counted before the bare requests, which open connections of their own.
+    const std::size_t verbindungenViele = server.Verbindungen("viele"), verbindungenEins = server.Verbindungen("eins");
+    for (int lauf = 0; lauf < laeufe; ++lauf) {
+      rohViele.push_back(NurAnfragen(server, "viele", vielePfade));
+      rohEins.push_back(NurAnfragen(server, "eins", einsPfade));
+    }
+    if (*std::min_element(viele.begin(), viele.end()) < 0 || *std::min_element(eins.begin(), eins.end()) < 0 ||
+        *std::min_element(rohViele.begin(), rohViele.end()) < 0 || *std::min_element(rohEins.begin(), rohEins.end()) < 0) {
       std::printf("a download failed\n");
       status = 1;
     } else {
       const double m = Median(viele), e = Median(eins), ee = Median(einsEntpackt);
       std::printf("Release of %d files, %.1f MiB: median %.1f ms over %d runs (%zu connection(s) for %d runs)\n",
-                  kDateien, alles.size() / double(1 << 20), m, laeufe, server.Verbindungen("viele"), laeufe);
+                  kDateien, alles.size() / double(1 << 20), m, laeufe, verbindungenViele, laeufe);
       std::printf("The same bytes as one archive: median %.1f ms to download, %.1f ms with unpacking (%zu "
                   "connection(s) for %d runs)\n",
-                  e, ee, server.Verbindungen("eins"), laeufe);
+                  e, ee, verbindungenEins, laeufe);
       std::printf("Many files against the archive: %.2f times its download, %.2f times its download and unpacking\n",
                   m / e, m / ee);
+      // The server's and the connection's share: the bare requests; what is left is the updater's own.
+      const double rv = Median(rohViele), re = Median(rohEins);
+      std::printf("Bare requests on one connection, nothing stored: %.1f ms for the many files, %.1f ms for the "
+                  "archive (%.2f times)\n",
+                  rv, re, rv / re);
+      std::printf("The updater's own work beyond the bare requests: %.1f ms for the many files (%.3f ms a file), "
+                  "%.1f ms for the archive\n",
+                  m - rv, (m - rv) / kDateien, e - re);
     }
   }
   fs::remove_all(basis);
