@@ -12,7 +12,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "foundation/HttpsClient.h"
 #include "foundation/HttpsPruefung.h"
@@ -204,6 +203,19 @@ void Arbeiten(std::shared_ptr<TArbeit> a, std::wstring pfad, HCERTSTORE eigeneCa
   }
 }
 
+// What a worker starts with; it owns it from its first instruction on.
+struct TArbeiterStart {
+  std::shared_ptr<TArbeit> A;
+  std::wstring Pfad;
+  HCERTSTORE Ca;
+};
+
+DWORD WINAPI ArbeiterEinstieg(void* p) {
+  std::unique_ptr<TArbeiterStart> start(static_cast<TArbeiterStart*>(p));
+  Arbeiten(std::move(start->A), std::move(start->Pfad), start->Ca);
+  return 0;
+}
+
 bool IstZertifikatFehler(DWORD fehler) {
   switch (fehler) {
     case ERROR_WINHTTP_SECURE_FAILURE:
@@ -340,7 +352,20 @@ THttpsAntwort THttpsSitzung::Holen(const std::string& url, const THttpOptionen& 
   THttpsPruefung pruefung(o, ziel, r);
   const auto beginn = TUhr::now();
   a->LetzteAktivitaet = beginn;  // a server that never answers counts from the start, as one that stops
-  std::thread arbeiter(Arbeiten, a, pfad, eigeneCa);
+  // A thread of the system's own, its handle let go at once: the worker may outlive this call (see
+  // below). A detached thread of the C++ threads library, one made for each request, once started
+  // without its argument under Wine and ended the program.
+  auto* start = new TArbeiterStart{a, pfad, eigeneCa};
+  const HANDLE arbeiter = CreateThread(nullptr, 0, ArbeiterEinstieg, start, 0, nullptr);
+  if (!arbeiter) {
+    const DWORD fehler = GetLastError();
+    delete start;
+    WinHttpCloseHandle(a->Anfrage);
+    if (eigeneCa) CertCloseStore(eigeneCa, 0);
+    F->Verbindung.reset();
+    return ClientFehler(r, fehler);
+  }
+  CloseHandle(arbeiter);
   bool kopfGesehen = false;
   bool zeitGesamt = false;
   std::unique_lock<std::mutex> lock(a->Sperre);
@@ -386,7 +411,6 @@ THttpsAntwort THttpsSitzung::Holen(const std::string& url, const THttpOptionen& 
   // Closing the request ends a blocking call of the worker where the system does so (Wine does not
   // for a server that stays silent); the worker is not waited for and cleans up itself.
   WinHttpCloseHandle(a->Anfrage);
-  arbeiter.detach();
 
   // Only a connection whose answer was read to its end, as long as it said, serves the next request.
   if (!fertig || fehler || zertifikatFremd || pruefung.EigenerGrund() != THttpsFehlerArt::Keiner ||
