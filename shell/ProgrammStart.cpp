@@ -91,7 +91,8 @@ bool UnterbrocheneAktualisierungBeenden(const std::string& programmOrdner, std::
   } catch (const std::exception& e) {
     meldung = SprachText("Messages", "UpdateInterrupted",
                          "Eine Aktualisierung von Ordvane wurde unterbrochen und konnte nicht abgeschlossen werden. "
-                         "Bitte starten Sie die Aktualisierung erneut mit Administratorrechten.") +
+                         "Bitte starten Sie das Programm Aktualo im Programmordner von Ordvane als Administrator: "
+                         "es schließt die Aktualisierung ab oder nimmt sie zurück. Danach startet Ordvane wieder.") +
               "\r\n" + e.what();
   }
   return false;

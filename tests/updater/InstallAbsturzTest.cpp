@@ -161,15 +161,6 @@ TEST_F(InstallAbsturz, AfterAKillAtAnyStepTheNextStartLeavesExactlyTheOldOrTheNe
 }
 
 TEST_F(InstallAbsturz, TheUpdatersNextStartFinishesTheInterruptedInstallationFirst) {
-  Vorbereiten(true);
-  Abstuerzen(8);  // a few files replaced already
-  ASSERT_NE(Baum(U.Inst), kAlt);
-  TLaufUmgebung u2;
-  // The updater of the interrupted installation starts again, with a configuration of its own.
-  u2.Konfig({"Ordvane Absturz", "Ordvane", U.Inst + "Ordvane", "Ordvane"});
-  TUpdaterLauf lauf(u2.Fenster, *u2.Log, {"Ordvane.cfg", "/l:de"}, U.Inst + "Aktualo", u2.Temp);
-  lauf.Warten = [](int) {};
-  lauf.Hauptprogramm = std::make_shared<TBeendetesProgramm>();
   struct TStilleFenster : IAblaufFenster {
     void StatusSetzen(const std::string&) override {}
     std::string StatusTextHolen() override { return {}; }
@@ -182,18 +173,47 @@ TEST_F(InstallAbsturz, TheUpdatersNextStartFinishesTheInterruptedInstallationFir
     void AbbrechenErlauben(bool) override {}
     void StatusWiederholen() override {}
     void Verbergen() override {}
-  } fenster;
-  TAblaufSystem system;
-  system.IstAdmin = [] { return false; };  // the run stops at the question that follows
-  system.BenutzerName = [] { return "anna"; };
-  system.InternetVerbunden = [] { return true; };
-  TUpdaterAblauf ablauf(lauf, fenster, StandardHttpsEinstellungen(), system);
-  // It makes a work folder of its own and ends before its installation: that goes too.
-  ablauf.Installieren.MitArbeitsordner = true;
-  EXPECT_EQ(ablauf.PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
-  EXPECT_TRUE(u2.LogEnthaelt("Arbeitsordner \"" + U.Inst + ".aktualo_"));
-  EXPECT_EQ(Baum(U.Inst), kAlt);
-  EXPECT_TRUE(u2.LogEnthaelt("Eine unterbrochene Installation wurde zurückgenommen."));
+  };
+  // The updater of the interrupted installation starts again with these parameters: phase 1.
+  auto neuStarten = [&](TLaufUmgebung& u2, TStilleFenster& fenster, std::vector<std::string> parameter) {
+    TUpdaterLauf lauf(u2.Fenster, *u2.Log, std::move(parameter), U.Inst + "Aktualo", u2.Temp);
+    lauf.Warten = [](int) {};
+    lauf.Hauptprogramm = std::make_shared<TBeendetesProgramm>();
+    TAblaufSystem system;
+    system.IstAdmin = [] { return false; };  // the run stops at the question that follows
+    system.BenutzerName = [] { return "anna"; };
+    system.InternetVerbunden = [] { return true; };
+    TUpdaterAblauf ablauf(lauf, fenster, StandardHttpsEinstellungen(), system);
+    // It makes a work folder of its own and ends before its installation: that goes too.
+    ablauf.Installieren.MitArbeitsordner = true;
+    EXPECT_EQ(ablauf.PhaseAusfuehren(1), TAblaufWeiter::Schliessen);
+  };
+  {
+    Vorbereiten(true);
+    Abstuerzen(8);  // a few files replaced already
+    ASSERT_NE(Baum(U.Inst), kAlt);
+    TLaufUmgebung u2;
+    TStilleFenster fenster;
+    u2.Konfig({"Ordvane Absturz", "Ordvane", U.Inst + "Ordvane", "Ordvane"});
+    neuStarten(u2, fenster, {"Ordvane.cfg", "/l:de"});
+    EXPECT_TRUE(u2.LogEnthaelt("Arbeitsordner \"" + U.Inst + ".aktualo_"));
+    EXPECT_EQ(Baum(U.Inst), kAlt);
+    EXPECT_TRUE(u2.LogEnthaelt("Eine unterbrochene Installation wurde zurückgenommen."));
+  }
+  {
+    // Started by hand, as administrator, without the main program's configuration: the
+    // installation is still brought to one state before the run refuses to go on.
+    Vorbereiten(false);
+    Abstuerzen(12);
+    ASSERT_NE(Baum(U.Inst), kAlt);
+    TLaufUmgebung u2;
+    TStilleFenster fenster;
+    neuStarten(u2, fenster, {});
+    EXPECT_EQ(Baum(U.Inst), kAlt);
+    EXPECT_TRUE(u2.LogEnthaelt("Eine unterbrochene Installation wurde zurückgenommen."));
+    EXPECT_EQ(u2.Fenster.Meldungen,
+              std::vector<std::string>{"Der Updater darf nur vom Hauptprogramm gestartet werden!"});
+  }
 }
 
 TEST_F(InstallAbsturz, ARecoveryKilledAtAnyOfItsOwnStepsIsFinishedByTheNextStart) {
