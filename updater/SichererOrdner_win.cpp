@@ -282,6 +282,17 @@ std::unique_ptr<dateizugriff::TExklusiveDatei> TSichererOrdner::ExklusivOeffnen(
       belegt = true;
       return nullptr;
     }
+    if (code == ERROR_ACCESS_DENIED) {
+      // Without the right to write it (the main program without administrator rights) the rights
+      // are checked before the sharing: whether a holder has it now is asked by reading alone.
+      const HANDLE lesen = CreateFileW(W(w.Voll).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+      if (lesen == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+        belegt = true;
+        return nullptr;
+      }
+      if (lesen != INVALID_HANDLE_VALUE) CloseHandle(lesen);
+    }
     throw Fehler(w.Voll, code);
   }
   if (!IstSchlichteDatei(h)) {
