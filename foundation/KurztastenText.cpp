@@ -16,8 +16,9 @@ const TTaste kTasten[] = {
     {"Enter", "Eingabe", {"Return"}},   {"Del", "Entf", {"Delete"}},    {"Ins", "Einfg", {"Insert"}},
     {"Esc", "Esc", {"Escape"}},         {"Space", "Leertaste", {}},     {"Back", "Rücktaste", {"Backspace"}},
     {"Tab", "Tab", {}},                 {"Home", "Pos1", {}},           {"End", "Ende", {}},
-    {"PgUp", "Bild auf", {"PageUp"}},   {"PgDn", "Bild ab", {"PageDown"}}, {"Up", "Nach oben", {}},
-    {"Down", "Nach unten", {}},         {"Left", "Nach links", {}},     {"Right", "Nach rechts", {}},
+    {"PgUp", "Bild auf", {"PageUp", "Page Up"}},   {"PgDn", "Bild ab", {"PageDown", "Page Down"}},
+    {"Up", "Nach oben", {}},            {"Down", "Nach unten", {}},     {"Left", "Nach links", {}},
+    {"Right", "Nach rechts", {}},
 };
 }  // namespace
 
@@ -42,4 +43,14 @@ std::string KurztastenText(const std::string& kurz) {
     }
   }
   return text;
+}
+
+std::vector<std::pair<std::string, std::string>> TastenNamen() {
+  std::vector<std::pair<std::string, std::string>> namen;
+  for (const auto& t : kTasten) {
+    const std::string name = TastenName(t.Englisch);
+    namen.emplace_back(t.Englisch, name);
+    for (const char* a : t.Andere) namen.emplace_back(a, name);
+  }
+  return namen;
 }

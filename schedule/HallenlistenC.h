@@ -47,7 +47,7 @@ std::vector<int> HallenSpielIndizes(const TSpielplan& plan, int32_t halleId, int
 int32_t HallenlisteHalleId(const THallen& hallen, int n);
 // The list (1..4) that shows the hall, 0 when no list does (no such hall, or the fifth and later).
 int HallenlisteVonHalle(const THallen& hallen, int32_t halleId);
-// Label n: "Halle <name> (Ctrl+F1)", every "&" of the name doubled so that it shows.
+// Label n: "Halle <name> (Strg+F1)" with the key as the language names it, every "&" of the name doubled so that it shows.
 std::string HallenLabelText(int n, const std::string& hallenName, const std::string& kuerzel);
 // With more than four halls the tab's notice (how many, that four are shown, that the halls
 // window removes the rest); empty otherwise.

@@ -27,6 +27,7 @@
 #include "foundation/ui/BasisFenster.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/ReportListe.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanFormC.h"
@@ -166,11 +167,11 @@ class TRanglisteSeite : public ISpielplanSeite {
     FAusgabe->SetToolTip(W(T("cSpT3BtnAusgabeHint", "Rangliste kopieren oder als HTML-Datei speichern und drucken")));
     ZugaenglichenNamenSetzen(FMemo, W(T("cSpT3MemoHint", "Erkl\xC3\xA4rung zur markierten Mannschaft, Legende und Hinweise")));
     ZugaenglichenNamenSetzen(FListe, W(T("cSpTab3Caption", "Rangliste")));
-    FMenue->SetLabel(idKopieren, W(T("cSpT3PuAktuelleAuswertungKopierenCaption", "&Aktuelle Auswertung kopieren")) +
-                                     "\tCtrl+C");
+    FMenue->SetLabel(idKopieren, MenueEintrag(W(T("cSpT3PuAktuelleAuswertungKopierenCaption",
+                                                  "&Aktuelle Auswertung kopieren")), "Ctrl+C"));
     FMenue->SetLabel(idKopierenBeide,
-                     W(T("cSpT3PuBeideKategorienKopierenCaption", "&Herren und Damen dieser Auswertung kopieren")) +
-                         "\tCtrl+Shift+C");
+                     MenueEintrag(W(T("cSpT3PuBeideKategorienKopierenCaption",
+                                      "&Herren und Damen dieser Auswertung kopieren")), "Ctrl+Shift+C"));
     const std::vector<wxMenuItem*> items(FMenue->GetMenuItems().begin(), FMenue->GetMenuItems().end());
     items[3]->SetItemLabel(W(T("cSpT3PuAktuelleAuswertungHtmlCaption", "Aktuelle Auswertung als HT&ML speichern...")));
     items[4]->SetItemLabel(

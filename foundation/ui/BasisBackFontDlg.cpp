@@ -16,6 +16,7 @@
 #include "foundation/NamenVergleich.h"
 #include "foundation/Utf8.h"
 #include "foundation/ui/FensterLayout.h"
+#include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/TolkForm.h"
 #include "foundation/ui/Zugaenglich.h"
@@ -117,8 +118,8 @@ TBackFontDlg::TBackFontDlg(wxWindow* owner, uint32_t aAktBackColor, const TSchri
   EditTest->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
     wxMenu menue;
     const int allesId = wxWindow::NewControlId(), kopierenId = wxWindow::NewControlId();
-    menue.Append(allesId, W(FTexts.SelectAllCaption + "\tCtrl+A"))->Enable(!EditTest->GetValue().empty());
-    menue.Append(kopierenId, W(FTexts.CopyCaption + "\tCtrl+C"))->Enable(EditTest->CanCopy());
+    menue.Append(allesId, MenueEintrag(W(FTexts.SelectAllCaption), "Ctrl+A"))->Enable(!EditTest->GetValue().empty());
+    menue.Append(kopierenId, MenueEintrag(W(FTexts.CopyCaption), "Ctrl+C"))->Enable(EditTest->CanCopy());
     menue.Bind(wxEVT_MENU, [this](wxCommandEvent&) {
       EditTest->SetFocus();
       EditTest->SelectAll();

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "foundation/SpracheC.h"
+#include "foundation/ui/MenueKurztasten.h"
 
 namespace {
 
@@ -62,13 +63,13 @@ bool ZwischenablageHatText() {
 
 wxString Beschriftung(int befehl) {
   switch (befehl) {
-    case tbRueckgaengig: return wxString::FromUTF8(SprachText("TextPopup", "Undo", "&Rückgängig")) + "\tCtrl+Z";
-    case tbAusschneiden: return wxString::FromUTF8(SprachText("TextPopup", "Cut", "&Ausschneiden")) + "\tCtrl+X";
-    case tbKopieren: return wxString::FromUTF8(SprachText("TextPopup", "Copy", "&Kopieren")) + "\tCtrl+C";
-    case tbEinfuegen: return wxString::FromUTF8(SprachText("TextPopup", "Paste", "&Einfügen")) + "\tCtrl+V";
+    case tbRueckgaengig: return MenueEintrag(wxString::FromUTF8(SprachText("TextPopup", "Undo", "&Rückgängig")), "Ctrl+Z");
+    case tbAusschneiden: return MenueEintrag(wxString::FromUTF8(SprachText("TextPopup", "Cut", "&Ausschneiden")), "Ctrl+X");
+    case tbKopieren: return MenueEintrag(wxString::FromUTF8(SprachText("TextPopup", "Copy", "&Kopieren")), "Ctrl+C");
+    case tbEinfuegen: return MenueEintrag(wxString::FromUTF8(SprachText("TextPopup", "Paste", "&Einfügen")), "Ctrl+V");
     case tbLoeschen: return wxString::FromUTF8(SprachText("TextPopup", "Delete", "&Löschen"));
     case tbAllesMarkieren:
-      return wxString::FromUTF8(SprachText("TextPopup", "SelectAll", "Alles &markieren")) + "\tCtrl+A";
+      return MenueEintrag(wxString::FromUTF8(SprachText("TextPopup", "SelectAll", "Alles &markieren")), "Ctrl+A");
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include "foundation/SpracheC.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanTexteC.h"
@@ -90,7 +91,7 @@ TSpielTorschuetzenForm::TSpielTorschuetzenForm(wxWindow* eltern)
   FSpieler->BeiKontextmenue = [this](int, wxPoint pos) {
     wxMenu menue;
     wxMenuItem* eintrag =
-        menue.Append(wxID_ANY, T("cTsPuTorwertLoeschenCaption", "Aktuellen Torwert &l\xC3\xB6schen") + "\tDel");
+        menue.Append(wxID_ANY, MenueEintrag(T("cTsPuTorwertLoeschenCaption", "Aktuellen Torwert &l\xC3\xB6schen"), "Del"));
     eintrag->Enable(Spieler().has_value());
     menue.Bind(wxEVT_MENU, Abgesichert([this](wxCommandEvent&) { TorwertLoeschen(); }), eintrag->GetId());
     FSpieler->PopupMenu(&menue, pos);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "foundation/Dienste.h"
+#include "foundation/KurztastenText.h"
 #include "foundation/TolkC.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
@@ -74,16 +75,18 @@ const std::vector<TSpielplanTaste>& SpielplanTasten() {
   return tasten;
 }
 
-wxString TastenText(TSpielplanBefehl befehl) {
+std::string TastenKurz(TSpielplanBefehl befehl) {
   for (const auto& t : SpielplanTasten()) {
     if (t.Befehl != befehl) continue;
     int flags = 0;
     if (t.Modifikatoren & wxMOD_CONTROL) flags |= wxACCEL_CTRL;
     if (t.Modifikatoren & wxMOD_SHIFT) flags |= wxACCEL_SHIFT;
-    return wxAcceleratorEntry(flags, t.Taste).ToString();
+    return wxAcceleratorEntry(flags, t.Taste).ToRawString().utf8_string();
   }
   return {};
 }
+
+wxString TastenText(TSpielplanBefehl befehl) { return W(KurztastenText(TastenKurz(befehl))); }
 
 TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
     : TBasisDialog(besitzer, T("cSpFormCaption", "Spielleitung"), 12,
@@ -374,7 +377,7 @@ void TSpielplanForm::CaptionZuweisen() {
   T2ButtonTorschuetzenProblem->SetLabel(T("cSpT2BtnTorschuetzenProblemCaption", "&Torsch\xC3\xBCtzenproblem (F9)"));
   T2ButtonTischprotokolle->SetLabel(T("cSpT2BtnTischprotokolleCaption", "Spielprot&okolle"));
 
-  // Tab captions carry their key: "Einstellungen (Ctrl+1)".
+  // Tab captions carry their key: "Einstellungen (Strg+1)".
   const char* keys[4] = {"cSpTab1Caption", "cSpTab2Caption", "cSpTab3Caption", "cSpTab4Caption"};
   const char* vorgaben[4] = {"Einstellungen", "Spielplan", "Rangliste", "Torsch\xC3\xBCtzen"};
   for (int i = 0; i < 4; ++i) {

@@ -45,7 +45,9 @@ struct TSpielplanTaste {
 };
 // The keyboard table: every key the window handles and the command it runs.
 const std::vector<TSpielplanTaste>& SpielplanTasten();
-// The key of a command as the platform writes it ("Ctrl+1").
+// The key of a command as the program writes shortcuts ("Ctrl+1"), and as the language names it
+// in captions and menus ("Strg+1").
+std::string TastenKurz(TSpielplanBefehl befehl);
 wxString TastenText(TSpielplanBefehl befehl);
 
 class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {

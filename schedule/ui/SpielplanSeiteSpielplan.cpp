@@ -9,6 +9,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TolkC.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/FolgerundenC.h"
 #include "schedule/HallenlistenC.h"
@@ -222,15 +223,13 @@ bool TSpielplanForm::HallenlistenTaste(wxKeyEvent& ev) {
 
 void TSpielplanForm::PopupMenueBauen() {
   T2PopupMenu1 = new wxMenu;
-  auto eintrag = [this](int id, const std::string& key, const std::string& vorgabe, wxString kuerzel) {
-    wxString text = W(T(key, vorgabe));
-    if (!kuerzel.empty()) text += "\t" + kuerzel;
-    T2PopupMenu1->Append(id, text);
+  auto eintrag = [this](int id, const std::string& key, const std::string& vorgabe, const std::string& kurz) {
+    T2PopupMenu1->Append(id, MenueEintrag(W(T(key, vorgabe)), kurz));
   };
   using B = TSpielplanBefehl;
-  eintrag(idSpielHinzufuegen, "cSbPuSpielHinzufuegenCaption", "Spiel &hinzuf\xC3\xBCgen...", TastenText(B::SpielHinzufuegen));
-  eintrag(idSpielBearbeiten, "cSbPuSpielBearbeitenCaption", "Spiel &bearbeiten...", TastenText(B::SpielBearbeiten));
-  eintrag(idErgebnisEingeben, "cSpPuErgebnisEingebenCaption", "&Ergebnis eingeben...", TastenText(B::ErgebnisEingeben));
+  eintrag(idSpielHinzufuegen, "cSbPuSpielHinzufuegenCaption", "Spiel &hinzuf\xC3\xBCgen...", TastenKurz(B::SpielHinzufuegen));
+  eintrag(idSpielBearbeiten, "cSbPuSpielBearbeitenCaption", "Spiel &bearbeiten...", TastenKurz(B::SpielBearbeiten));
+  eintrag(idErgebnisEingeben, "cSpPuErgebnisEingebenCaption", "&Ergebnis eingeben...", TastenKurz(B::ErgebnisEingeben));
   eintrag(idTorschuetzenProblem, "cSpPuTorschuetzenProblemCaption", "N\xC3\xA4" "chstes &Torsch\xC3\xBCtzenproblem (F9)", {});
   T2PopupMenu1->AppendSeparator();
   FMenuTischprotokolle = SpielprotokolleMenueAnhaengen(T2PopupMenu1);
@@ -241,7 +240,7 @@ void TSpielplanForm::PopupMenueBauen() {
   T2PopupMenu1->AppendSeparator();
   eintrag(idSpielnummernNeu, "cSpPuSpielnummernNeuCaption", "Spielnummern neu vergeben", {});
   eintrag(idPlatzhalterAktualisieren, "cSpPuPlatzhalterAktualisierenCaption", "Platzhalter aktualisieren", {});
-  eintrag(idSpielLoeschen, "cSpPuSpielLoeschenCaption", "Spiel l\xC3\xB6schen", TastenText(B::SpielLoeschen));
+  eintrag(idSpielLoeschen, "cSpPuSpielLoeschenCaption", "Spiel l\xC3\xB6schen", TastenKurz(B::SpielLoeschen));
 
   T2PopupMenu1->Bind(wxEVT_MENU, Abgesichert([this](wxCommandEvent& ev) {
     switch (ev.GetId()) {

@@ -15,6 +15,7 @@
 #include "foundation/ui/BasisFenster.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanFormC.h"
 #include "schedule/SpielplanTexteC.h"
@@ -123,8 +124,9 @@ void TTorschuetzenSeite::CaptionZuweisen() {
       T4ListView1->SpaltenTitelSetzen(i, W(SpielplanTextIndex("cSpT4LvCaption", i, T4SpaltenVorgaben[i])));
   const std::vector<wxMenuItem*> items(FTorschuetzenPopupMenu->GetMenuItems().begin(),
                                        FTorschuetzenPopupMenu->GetMenuItems().end());
-  items[0]->SetItemLabel(T("cSpT4PuAktuelleKategorieKopierenCaption", "&Aktuelle Kategorie kopieren") + "\tCtrl+C");
-  items[1]->SetItemLabel(T("cSpT4PuBeideKategorienKopierenCaption", "&Herren und Damen kopieren") + "\tCtrl+Shift+C");
+  items[0]->SetItemLabel(MenueEintrag(T("cSpT4PuAktuelleKategorieKopierenCaption", "&Aktuelle Kategorie kopieren"), "Ctrl+C"));
+  items[1]->SetItemLabel(
+      MenueEintrag(T("cSpT4PuBeideKategorienKopierenCaption", "&Herren und Damen kopieren"), "Ctrl+Shift+C"));
   items[3]->SetItemLabel(T("cSpT4PuAktuelleKategorieCaption", "Aktuelle Kategorie als HT&ML speichern..."));
   items[4]->SetItemLabel(T("cSpT4PuBeideKategorienCaption", "Herren und Damen als H&TML speichern..."));
   T4SpaltenEinrichten();

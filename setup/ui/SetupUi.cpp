@@ -8,6 +8,7 @@
 #include "foundation/BasisUtils.h"
 #include "foundation/SpracheC.h"
 #include "foundation/ui/FensterLayout.h"
+#include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/ReportListe.h"
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/Zugaenglich.h"
@@ -106,9 +107,9 @@ bool IstEnter(int keyCode) { return keyCode == WXK_RETURN || keyCode == WXK_NUMP
 std::unique_ptr<wxMenu> ListenMenue(const TListenBefehle& befehle, TReportListe* liste) {
   auto menue = std::make_unique<wxMenu>();
   const bool zeile = liste->Auswahl() >= 0;
-  menue->Append(idListeHinzufuegen, Wx(SprachText(befehle.Sektion, "MenuAdd", "&Hinzufügen...")) + "\tCtrl+H");
-  menue->Append(idListeBearbeiten, Wx(SprachText(befehle.Sektion, "MenuEdit", "&Bearbeiten...")) + "\tCtrl+B");
-  menue->Append(idListeEntfernen, Wx(SprachText(befehle.Sektion, "MenuRemove", "&Entfernen")) + "\tDel");
+  menue->Append(idListeHinzufuegen, MenueEintrag(Wx(SprachText(befehle.Sektion, "MenuAdd", "&Hinzufügen...")), "Ctrl+H"));
+  menue->Append(idListeBearbeiten, MenueEintrag(Wx(SprachText(befehle.Sektion, "MenuEdit", "&Bearbeiten...")), "Ctrl+B"));
+  menue->Append(idListeEntfernen, MenueEintrag(Wx(SprachText(befehle.Sektion, "MenuRemove", "&Entfernen")), "Del"));
   menue->Enable(idListeHinzufuegen, !befehle.HinzufuegenAktiv || befehle.HinzufuegenAktiv());
   menue->Enable(idListeBearbeiten, zeile);
   menue->Enable(idListeEntfernen, zeile);

@@ -110,9 +110,7 @@ const TMenueText* MenueText(int id) {
 wxString MenueBeschriftung(int id) {
   const TMenueText* m = MenueText(id);
   if (!m) return {};
-  wxString s = T(m->Sektion, m->Key, m->Vorgabe);
-  if (*m->Kurz) s += "\t" + wxString(m->Kurz);
-  return s;
+  return MenueEintrag(T(m->Sektion, m->Key, m->Vorgabe), m->Kurz);
 }
 
 struct TEditText {

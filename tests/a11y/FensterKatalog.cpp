@@ -5,6 +5,8 @@
 //   ov_fensterkatalog --passform [--groesste-schrift] <Name>  text that fits, nothing overlaps (exit 0 or 1)
 //   ov_fensterkatalog --msaa DATEI <Name>                      what a Windows screen reader reads, as JSON
 //   ov_fensterkatalog --passform-probe                         the fit check finds each fault of a test dialog
+//   ov_fensterkatalog --tastennamen <Name>                     no text names a key in English (exit 0 or 1);
+//                                                              OV_KATALOG_TEXTE=1 lists every text first
 // The checks run with a settings folder of their own; --groesste-schrift gives the user's font the
 // largest size the font dialog offers.
 #include "tests/a11y/FensterKatalog.h"
@@ -20,8 +22,10 @@
 
 #include "foundation/AktSchriftC.h"
 #include "foundation/BackFontDlgC.h"
+#include "tests/a11y/KatalogTexte.h"
 #include "tests/a11y/MsaaLeser.h"
 #include "tests/a11y/Passform.h"
+#include "tests/fakes/EnglischeTasten.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ std::map<std::string, TFensterBauer>& Katalog() {
   return k;
 }
 
-enum class TModus { Zeigen, Passform, Msaa, Probe };
+enum class TModus { Zeigen, Passform, Msaa, Probe, Tastennamen };
 
 // The windows of the program that are on the screen, each control with its place: a window has
 // settled when this stays the same for a while.
@@ -67,6 +71,8 @@ class TKatalogApp : public wxApp {
       } else if (args[i] == "--msaa" && i + 1 < args.size()) {
         FModus = TModus::Msaa;
         FAusgabe = args[++i];
+      } else if (args[i] == "--tastennamen") {
+        FModus = TModus::Tastennamen;
       } else if (args[i] == "--groesste-schrift") {
         FSchrift = kSchriftgroesseMax;
       } else if (name.empty() && args[i].rfind("--", 0) != 0) {
@@ -78,7 +84,8 @@ class TKatalogApp : public wxApp {
     }
     if (name.empty()) {
       std::fprintf(stderr,
-                   "usage: ov_fensterkatalog <Name> | --list | --passform [--groesste-schrift] <Name> | --msaa DATEI <Name>\n");
+                   "usage: ov_fensterkatalog <Name> | --list | --passform [--groesste-schrift] <Name> | --msaa DATEI <Name> | "
+                   "--tastennamen <Name>\n");
       return false;
     }
     const auto it = Katalog().find(name);
@@ -125,9 +132,10 @@ class TKatalogApp : public wxApp {
     FWartezeit += 50;
     if (FRuhig < 8 && FWartezeit < 20000) return;
     FUhr.Stop();
-    int ergebnis = FModus == TModus::Passform ? PassformMelden(fenster)
-                   : FModus == TModus::Probe  ? ProbeMelden(fenster)
-                                              : MsaaMelden(fenster);
+    int ergebnis = FModus == TModus::Passform      ? PassformMelden(fenster)
+                   : FModus == TModus::Probe       ? ProbeMelden(fenster)
+                   : FModus == TModus::Tastennamen ? TastennamenMelden(fenster)
+                                                   : MsaaMelden(fenster);
     if (FRuhig < 8) {
       std::printf("%s: the window did not settle within 20 s\n", FName.c_str());
       ergebnis = 1;
@@ -170,6 +178,23 @@ class TKatalogApp : public wxApp {
     }
     std::printf("passform probe: %d of %zu faults not found\n", fehlt, PassformProbeErwartet().size());
     return fehlt == 0 ? 0 : 1;
+  }
+
+  // Every English key name in the texts of the windows, with the text it stands in.
+  int TastennamenMelden(const std::vector<wxWindow*>& fenster) {
+    int gefunden = 0;
+    for (wxWindow* w : fenster) {
+      const std::vector<std::string> texte = FensterTexte(w);
+      if (std::getenv("OV_KATALOG_TEXTE"))
+        for (const std::string& text : texte) std::printf("%s: text \"%s\"\n", FName.c_str(), text.c_str());
+      for (const std::string& text : texte)
+        for (const std::string& taste : EnglischeTastennamen(text)) {
+          std::printf("%s: \"%s\" names the key %s in English\n", FName.c_str(), text.c_str(), taste.c_str());
+          ++gefunden;
+        }
+    }
+    std::printf("%s: %d English key names\n", FName.c_str(), gefunden);
+    return gefunden == 0 ? 0 : 1;
   }
 
   int MsaaMelden(const std::vector<wxWindow*>& fenster) {

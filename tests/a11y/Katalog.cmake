@@ -6,12 +6,15 @@
 #  - MSW (under Wine, scripts/windows/test.sh): msaa_<Name> reads the window through MSAA (0
 #    unnamed) and compares the names with the GTK walk of the Linux build given in
 #    OV_LINUX_BUILD; passform_<Name> and passform_<Name>_gross as on GTK, on the run's X server.
+#  - Both: tastennamen_<Name> finds no key named in English ("Ctrl", "Del", ...) in any text of the
+#    German window, its menus' shortcuts as the toolkit shows them included.
 if(NOT OV_MIT_FENSTERN)
   return()
 endif()
 
 file(GLOB katalog CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/katalog/*.cpp)
-set(katalog_pruefung ${CMAKE_CURRENT_LIST_DIR}/FensterKatalog.cpp ${CMAKE_CURRENT_LIST_DIR}/Passform.cpp
+set(katalog_pruefung ${CMAKE_CURRENT_LIST_DIR}/FensterKatalog.cpp ${CMAKE_CURRENT_LIST_DIR}/KatalogTexte.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Passform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PassformProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Passform_linux.cpp ${CMAKE_CURRENT_LIST_DIR}/Passform_win.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MsaaLeser_linux.cpp ${CMAKE_CURRENT_LIST_DIR}/MsaaLeser_win.cpp)
@@ -68,6 +71,13 @@ foreach(datei ${katalog})
   endif()
   set_tests_properties(passform_${name} passform_${name}_gross PROPERTIES TIMEOUT 120 LABELS passform
     ENVIRONMENT "LANG=C.UTF-8")
+  if(WIN32)
+    add_test(NAME tastennamen_${name} COMMAND ov_fensterkatalog --tastennamen ${name})
+  else()
+    add_test(NAME tastennamen_${name}
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/passform.sh $<TARGET_FILE:ov_fensterkatalog> --tastennamen ${name})
+  endif()
+  set_tests_properties(tastennamen_${name} PROPERTIES TIMEOUT 120 LABELS tastennamen ENVIRONMENT "LANG=C.UTF-8")
   foreach(fall ${name} ${name}_gross)
     if(fall IN_LIST passform_offen)
       set_tests_properties(passform_${fall} PROPERTIES WILL_FAIL TRUE LABELS "passform;offen")

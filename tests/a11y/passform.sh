@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs the catalogue program for a fit check (--passform, --passform-probe) under an X server of
-# its own: passform.sh <catalogue program> <its arguments>
+# Runs the catalogue program for a check (--passform, --passform-probe, --tastennamen) under an X
+# server of its own: passform.sh <catalogue program> <its arguments>
 set -u
 katalog=$1; shift
 anzeige=$(mktemp)

@@ -176,7 +176,7 @@ TEST_F(SpielplanTab, TageUndHallenMitAnsagenEnterAendertNichts) {
   EXPECT_EQ(AusgewaehltId(), 101);
   EXPECT_EQ(Form->T2ListViewNr(2)->Zeilenzahl(), 1);
   EXPECT_EQ(Form->T2ListViewNr(3)->Zeilenzahl(), 0);
-  EXPECT_EQ(Form->T2Label[1]->GetLabelText(), "Halle Ost & Turm (Ctrl+F2)");  // the ampersand shows
+  EXPECT_EQ(Form->T2Label[1]->GetLabelText(), "Halle Ost & Turm (Strg+F2)");  // the ampersand shows
   EXPECT_TRUE(Form->T2ComboBoxSpieltag->IsShown());
   // The four lists stand one below the other, each as wide as the first.
   for (int n = 2; n <= 4; ++n) {
@@ -199,7 +199,7 @@ TEST_F(SpielplanTab, TageUndHallenMitAnsagenEnterAendertNichts) {
   // Ctrl+F3: hall 3, its row selected, its label spoken.
   Taste(WXK_F3, wxMOD_CONTROL);
   ASSERT_TRUE(WartenBis([&] { return ListeHatFokus(3); }));
-  EXPECT_TRUE(Gesagt("Halle S\xC3\xBC" "d (Ctrl+F3)"));
+  EXPECT_TRUE(Gesagt("Halle S\xC3\xBC" "d (Strg+F3)"));
   EXPECT_EQ(AusgewaehltId(), 104);
 
   // F8 to the last day, once more stays there; F5 back to day 1.
