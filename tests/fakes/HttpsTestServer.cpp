@@ -16,6 +16,16 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// The authorities sign with RSA keys. Wine checks an ECDSA signature wrongly when one of its two
+// numbers happens to be a byte shorter than the key (about one certificate in sixty): every
+// request against that run's server would fail although its certificate is in order. The server's
+// own key signs only in the handshake, which the TLS library checks itself; it stays an EC key,
+// quick to make.
+const std::string kAutoritaet = " -newkey rsa:2048 -nodes";
+const std::string kServerSchluessel = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+}  // namespace
+
 #ifdef _WIN32
 // Under Wine the server and openssl are the Linux programs, started through Wine's own way of
 // running a Unix program; the folders are handed over as Unix paths.
@@ -60,12 +70,11 @@ void THttpsTestServer::SetUpTestSuite() {
   Tmp = new TTempOrdner;
   const std::string d = UnixPfad(Tmp->Pfad());
   if (d.empty()) GTEST_SKIP() << "the HTTPS test server is a Linux program; it runs only under Wine";
-  const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
   const std::string befehle =
       "cd '" + d + "' && echo 'subjectAltName=DNS:localhost' > ext && "
-      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung " + Tmp->Pfad().filename().string() + "' && "
-      "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
-      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
+      "openssl req -x509" + kAutoritaet + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung " + Tmp->Pfad().filename().string() + "' && "
+      "openssl req -x509" + kAutoritaet + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
+      "openssl req" + kServerSchluessel + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
   ASSERT_TRUE(UnixShell("(" + befehle + ") >/dev/null 2>&1; echo $? > '" + d + "/zertifikate'"));
   ASSERT_TRUE(WartenAuf(Tmp->Pfad() / "zertifikate"));
@@ -95,12 +104,11 @@ void THttpsTestServer::TearDownTestSuite() {
 void THttpsTestServer::SetUpTestSuite() {
   Tmp = new TTempOrdner;
   const std::string d = Tmp->Pfad().string();
-  const std::string kurve = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
   const std::string befehle =
       "cd '" + d + "' && printf 'subjectAltName=DNS:localhost\\n' > ext && "
-      "openssl req -x509" + kurve + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung " + Tmp->Pfad().filename().string() + "' && "
-      "openssl req -x509" + kurve + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
-      "openssl req" + kurve + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
+      "openssl req -x509" + kAutoritaet + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Testzertifizierung " + Tmp->Pfad().filename().string() + "' && "
+      "openssl req -x509" + kAutoritaet + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
+      "openssl req" + kServerSchluessel + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
   ASSERT_EQ(std::system(("(" + befehle + ") >/dev/null 2>&1").c_str()), 0);
   fs::create_directories(Tmp->Pfad() / "baum");
