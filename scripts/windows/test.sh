@@ -33,7 +33,10 @@ fi
 mkdir -p "$build"
 export WINEPREFIX=${OV_WINEPREFIX:-$(cd "$build" && pwd)/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No debugger is started for a program that crashes: Wine's would hold it until the test's time-out,
+# the crash reported as a hang a quarter of an hour later. Without it the program ends at once and
+# its test fails with the fault Wine printed.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
 mkdir -p "$cache"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Setting up the Wine prefix $WINEPREFIX"
