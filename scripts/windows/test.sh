@@ -37,10 +37,21 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # the crash reported as a hang a quarter of an hour later. Without it the program ends at once and
 # its test fails with the fault Wine printed.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
+# Wine's programs start without address-space randomization. Debian's Wine loads its starter at a
+# fixed address below 2 GiB, and the kernel puts the starter's heap anywhere in the gigabyte above it;
+# about one start in two thousand the heap covers the page every Windows program needs at 0x7ffe0000,
+# and that program ends during its start: a test program that never runs, or CreateProcess failing
+# with ERROR_INTERNAL_ERROR in a test that starts one.
+ohne_zufall=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  ohne_zufall=(setarch "$(uname -m)" -R)
+else
+  echo "setarch cannot switch address-space randomization off: now and then a Wine program may fail to start."
+fi
 mkdir -p "$cache"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Setting up the Wine prefix $WINEPREFIX"
-  wine wineboot --init >/dev/null 2>&1 || true
+  "${ohne_zufall[@]}" wine wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true
 fi
 
@@ -63,7 +74,7 @@ if [ -n "${1:-}" ] && [ -x "$1/bin/ov_fensterkatalog" ]; then
   OV_LINUX_BUILD=$(cd "$1" && pwd)
   export OV_LINUX_BUILD
 fi
-(cd "$build" && ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
+(cd "$build" && "${ohne_zufall[@]}" ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
 # The cases that skipped themselves here, each with the reason it gave.
 protokoll="$build/Testing/Temporary/LastTest.log"
 if [ -f "$protokoll" ] && grep -q ": Skipped$" "$protokoll"; then
@@ -74,7 +85,7 @@ fi
 # The two builds against each other: tournament files, and the programs when they were built.
 linux_build=${1:-}
 if [ -n "$linux_build" ] && [ -x "$linux_build/bin/ov_turnier_rundreise" ]; then
-  bash scripts/windows/smoke.sh "$linux_build" "$build" || status=1
+  "${ohne_zufall[@]}" bash scripts/windows/smoke.sh "$linux_build" "$build" || status=1
 else
   echo "No Linux build given: the comparison of tournament files between the builds does not run."
 fi
