@@ -1,6 +1,7 @@
 #include "evaluation/ui/TabellenEntscheidungDlg.h"
 
 #include <wx/button.h>
+#include <wx/control.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -10,6 +11,7 @@
 #include "foundation/TolkC.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/SchriftUndFarben.h"
+#include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanTexteC.h"
 
 namespace {
@@ -85,7 +87,8 @@ void TTabellenEntscheidungDlg::PaarAnzeigen() {
   }
   const TEntscheidungsPaar& p = FPaare[static_cast<std::size_t>(i)];
   const std::vector<std::string> texte = PaarWahlTexte(p);
-  for (unsigned k = 0; k < 4; ++k) FWahl->SetString(k, W(texte[k]));
+  // The choices name teams: an "&" in a name is shown, never taken for an access key.
+  for (unsigned k = 0; k < 4; ++k) RadioEintragSetzen(FWahl, k, wxControl::EscapeMnemonics(W(texte[k])));
   FWahl->SetSelection(PaarWahlVorgabe(FPlan, FDamenS, FLigaS, p));
   FMemo->ChangeValue(MemoZeilen(PaarMemoText(FPlan, FDamenS, FLigaS, p)));
   FMemo->SetInsertionPoint(0);

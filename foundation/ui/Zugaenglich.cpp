@@ -1,12 +1,11 @@
 #include "foundation/ui/Zugaenglich.h"
 
+#include <wx/control.h>
 #include <wx/dataview.h>
 
 #include <cstring>
 #include <string>
 #include <unordered_map>
-
-#include "foundation/BasisUtils.h"
 
 #if defined(__WXGTK__)
 #include <gtk/gtk.h>
@@ -23,9 +22,9 @@ std::unordered_map<wxWindow*, wxString>& Namen() {
   return namen;
 }
 
-wxString OhneUndZeichen(const wxString& text) {
-  return wxString::FromUTF8(UndZeichenEntfernen(text.utf8_string()));
-}
+// A caption as its label shows it: the access key's "&" goes, "&&" is one "&" (a name from the
+// user's data, "Ost & Turm", reads as it is written).
+wxString OhneUndZeichen(const wxString& text) { return wxControl::RemoveMnemonics(text); }
 
 #if defined(__WXGTK__)
 // The widget that takes the focus: the tree view of a table, the text view of a memo, the entry

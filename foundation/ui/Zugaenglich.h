@@ -8,7 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/window.h>
 
-// Names the control for screen readers ("&" marks are removed).
+// Names the control for screen readers with the caption as a label shows it (the access key's "&"
+// goes, "&&" stays as one "&").
 void ZugaenglichenNamenSetzen(wxWindow* control, const wxString& name);
 // Names the control after the label and links the two: the label is announced as the control's
 // label and its Alt key moves the focus to the control.

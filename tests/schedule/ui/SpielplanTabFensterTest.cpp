@@ -4,6 +4,7 @@
 // and what was spoken are checked.
 #include <gtest/gtest.h>
 
+#include "foundation/ui/Zugaenglich.h"
 #include "model/DatenC.h"
 #include "model/PlatzhalterC.h"
 #include "schedule/FrageDialogC.h"
@@ -176,7 +177,9 @@ TEST_F(SpielplanTab, TageUndHallenMitAnsagenEnterAendertNichts) {
   EXPECT_EQ(AusgewaehltId(), 101);
   EXPECT_EQ(Form->T2ListViewNr(2)->Zeilenzahl(), 1);
   EXPECT_EQ(Form->T2ListViewNr(3)->Zeilenzahl(), 0);
-  EXPECT_EQ(Form->T2Label[1]->GetLabelText(), "Halle Ost & Turm (Strg+F2)");  // the ampersand shows
+  // The ampersand of the hall's name shows, and the screen reader reads it as the list's name.
+  EXPECT_EQ(Form->T2Label[1]->GetLabelText(), "Halle Ost & Turm (Strg+F2)");
+  EXPECT_EQ(ZugaenglicherName(Form->T2ListViewNr(2)), "Halle Ost & Turm (Strg+F2)");
   EXPECT_TRUE(Form->T2ComboBoxSpieltag->IsShown());
   // The four lists stand one below the other, each as wide as the first.
   for (int n = 2; n <= 4; ++n) {
