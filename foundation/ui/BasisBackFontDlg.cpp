@@ -15,6 +15,7 @@
 #include "foundation/Dienste.h"
 #include "foundation/NamenVergleich.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/AnzeigeFeld.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/MenueKurztasten.h"
 #include "foundation/ui/SchriftUndFarben.h"
@@ -60,8 +61,7 @@ TBackFontDlg::TBackFontDlg(wxWindow* owner, uint32_t aAktBackColor, const TSchri
   CbBold = new wxCheckBox(this, wxID_ANY, wxEmptyString);
   CoBoColors = new wxChoice(this, wxID_ANY);
   CoBoBackColors = new wxChoice(this, wxID_ANY);
-  EditTest = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                            wxTE_READONLY | wxTE_CENTRE);
+  EditTest = new TAnzeigeFeld(this, wxID_ANY, wxEmptyString, wxTE_CENTRE);
   Btn1OK = new wxButton(this, wxID_OK, wxEmptyString);
   Btn2Cancel = new wxButton(this, wxID_CANCEL, wxEmptyString);
   Btn1OK->SetDefault();

@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "evaluation/RanglisteSeiteC.h"
+#include "foundation/ui/AnzeigeFeld.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/SpielplanFormC.h"
 #include "schedule/SpielplanTexteC.h"
@@ -16,8 +17,7 @@ void HinweisSetzen(wxWindow* control, const wxString& text) {
 TNichtVerfuegbarSeite::TNichtVerfuegbarSeite(wxPanel* seite, const std::string& name) : FSeite(seite) {
   const std::string text = SpielplanText("cSpSeiteNichtVerfuegbarText",
                                          "Diese Registerkarte ist in dieser Version noch nicht verf\xC3\xBCgbar.");
-  FZeile = new wxTextCtrl(seite, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize,
-                          wxTE_READONLY);
+  FZeile = new TAnzeigeFeld(seite, wxID_ANY, wxString::FromUTF8(text));
   ZugaenglichenNamenSetzen(FZeile, wxString::FromUTF8(name));
 }
 

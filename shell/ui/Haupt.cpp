@@ -25,6 +25,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/AnzeigeFeld.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/ListViewBreiten.h"
@@ -190,8 +191,7 @@ TForm1::TForm1(TDaten& turnier, std::vector<std::string> parameter)
   for (int i = 0; i < 6; ++i) {
     FLabels[static_cast<std::size_t>(i)] = new wxStaticText(FPanel, wxID_ANY, W(kEdits[i].LabelVorgabe));
     FEdits[static_cast<std::size_t>(i)] =
-        new wxTextCtrl(FPanel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                       wxTE_READONLY | wxTE_PROCESS_ENTER | (i >= 3 ? wxTE_CENTRE : wxTE_LEFT));
+        new TAnzeigeFeld(FPanel, wxID_ANY, "", wxTE_PROCESS_ENTER | (i >= 3 ? wxTE_CENTRE : wxTE_LEFT));
     // Display fields show the whole stored text: a length limit would make GTK show (and a screen
     // reader read) nothing for a longer one. The dialogs that edit the texts limit their length.
     wxTextCtrl* edit = FEdits[static_cast<std::size_t>(i)];

@@ -14,6 +14,7 @@
 
 #include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/AnzeigeFeld.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/Zugaenglich.h"
@@ -75,8 +76,7 @@ TForm1::TForm1(TForm1Optionen o)
 
   SetMinSize(wxSize(400, 200));
   // The status line takes the focus (a static text would not on every platform).
-  StaticText1 = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                               wxTE_READONLY | wxTE_NO_VSCROLL | wxBORDER_NONE);
+  StaticText1 = new TAnzeigeFeld(this, wxID_ANY, "", wxTE_NO_VSCROLL | wxBORDER_NONE);
   ProgressBar1 = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH);
   Button2 = new wxButton(this, wxID_ANY, "M");
   Button1 = new wxButton(this, wxID_ANY, "A");
