@@ -61,10 +61,16 @@ TSchrift WxZuSchrift(const wxFont& font, uint32_t farbe, const TSchrift& vorlage
 
 namespace {
 
-enum class TBehandlung { Ganz, NurSchrift, Kinder };
+enum class TBehandlung { Ganz, OhneTextfarbe, NurSchrift, Kinder };
 
 TBehandlung BehandlungVon(wxWindow* w) {
   if (dynamic_cast<wxAnyButton*>(w)) return TBehandlung::NurSchrift;
+#if defined(__WXMSW__)
+  // wx for Windows draws a check box or radio item with a text colour of its own itself, and a
+  // button it draws itself is no check box for a screen reader: no role, no checked state. These
+  // stay the native controls in the system's text colour.
+  if (dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w)) return TBehandlung::OhneTextfarbe;
+#endif
   if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxListBox*>(w) ||
       dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxChoice*>(w) ||
       dynamic_cast<wxComboBox*>(w) || dynamic_cast<wxRadioBox*>(w) || dynamic_cast<wxStatusBar*>(w) ||
@@ -74,13 +80,15 @@ TBehandlung BehandlungVon(wxWindow* w) {
 }
 
 void Anwenden(wxWindow* w, const wxFont& font, const wxColour& vorne, const wxColour& hinten) {
-  switch (BehandlungVon(w)) {
+  const TBehandlung behandlung = BehandlungVon(w);
+  switch (behandlung) {
     case TBehandlung::NurSchrift:
       w->SetFont(font);
       return;
     case TBehandlung::Ganz:
+    case TBehandlung::OhneTextfarbe:
       w->SetFont(font);
-      w->SetForegroundColour(vorne);
+      if (behandlung == TBehandlung::Ganz) w->SetForegroundColour(vorne);
       w->SetBackgroundColour(hinten);
       w->Refresh();
       return;

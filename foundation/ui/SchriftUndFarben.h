@@ -19,9 +19,10 @@ TSchrift WxZuSchrift(const wxFont& font, uint32_t farbe, const TSchrift& vorlage
 
 // Applies font and background to every control below fenster: labels, edits, memos, list boxes,
 // check boxes, choices and combo boxes, radio groups, spin controls, status bars and report lists
-// take the background and the whole font with its colour; buttons take only the font's name, size
-// and style; the window itself and its panels keep the platform's dialog colour but take the font,
-// so that layouts measuring with their font measure in the user's font.
+// take the background and the whole font with its colour (on Windows check boxes and radio items
+// keep the system's text colour, so that they stay native controls); buttons take only the font's
+// name, size and style; the window itself and its panels keep the platform's dialog colour but take
+// the font, so that layouts measuring with their font measure in the user's font.
 void SchriftUndFarbenAnwenden(wxWindow* fenster, const TSchrift& schrift, uint32_t hintergrund);
 // The same for one control (with its children).
 void SchriftUndFarbenAnwendenAuf(wxWindow* control, const TSchrift& schrift, uint32_t hintergrund);
