@@ -1,7 +1,7 @@
 // Reads the windows as a Windows screen reader does: the controls in tab order, each through the
 // accessibility object the window answers for it (AccessibleObjectFromWindow), the items of tab
-// controls and menus through AccessibleChildren. Runs on the program's own window thread, so the
-// objects answer without a second process.
+// controls and menus through AccessibleChildren, and a window's status line. Runs on the program's
+// own window thread, so the objects answer without a second process.
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
@@ -206,7 +206,7 @@ std::vector<TEintrag> Kinder(IAccessible* acc, int tiefe) {
     e.Klasse = "item";
     e.Rolle = RollenText(a.Rolle);
     e.MsaaName = Utf8(a.Name);
-    e.Name = Utf8(Getrimmt(OhneUndZeichen(a.Name)));
+    e.Name = Utf8(Getrimmt(a.Name));
     e.Quelle = "msaa";
     e.Zustaende = ZustandsTexte(a.Zustand);
     if (kindObjekt && tiefe > 0) e.Kinder = Kinder(kindObjekt, tiefe - 1);
@@ -353,17 +353,29 @@ TEintrag ControlLesen(HWND h) {
     e.Hinweis = "the system's accessibility gives no object for class " + e.Klasse + " (" + Hresult(hr) + ")";
   } else {
     e.Rolle = SUCCEEDED(a.RolleErgebnis) ? RollenText(a.Rolle) : "";
+    DWORD zustand = a.Zustand;
     if ((FAILED(a.RolleErgebnis) || a.Rolle == ROLE_SYSTEM_CLIENT) && RolleAusKlasse(h)) {
-      e.Rolle = RollenText(RolleAusKlasse(h));
+      const DWORD rolle = RolleAusKlasse(h);
+      e.Rolle = RollenText(rolle);
       e.Hinweis = "the system's accessibility answers only the generic client role for class " + e.Klasse +
                   "; the role from its class and style";
+      // Such an object knows no checked state either: the button tells it, as it tells Windows'
+      // own object for a check box or radio item.
+      if (rolle == ROLE_SYSTEM_CHECKBUTTON || rolle == ROLE_SYSTEM_RADIOBUTTON) {
+        const LRESULT haken = SendMessageW(h, BM_GETCHECK, 0, 0);
+        if (haken == BST_CHECKED) zustand |= STATE_SYSTEM_CHECKED;
+        if (haken == BST_INDETERMINATE) zustand |= STATE_SYSTEM_MIXED;
+        e.Hinweis += ", the checked state from the button";
+      }
     }
-    e.Zustaende = ZustandsTexte(a.Zustand);
+    e.Zustaende = ZustandsTexte(zustand);
     if (FAILED(a.NameErgebnis))
       e.Hinweis += std::string(e.Hinweis.empty() ? "" : "; ") + "the object cannot answer its name for class " +
                    e.Klasse + " (" + Hresult(a.NameErgebnis) + ")";
   }
-  const std::wstring name = Getrimmt(OhneUndZeichen(a.Name));
+  // The object's name is what the screen reader says: the system has taken the access key's "&"
+  // from a caption already, and a name of the program's own has none.
+  const std::wstring name = Getrimmt(a.Name);
   if (!name.empty()) {
     e.Name = Utf8(name);
     e.Quelle = "msaa";
@@ -404,13 +416,59 @@ TEintrag ControlLesen(HWND h) {
   return e;
 }
 
+// The status line as a screen reader reads it: through the object the system gives the status bar,
+// or, where that has no name, its fields' texts (what the screen readers' status-line command reads).
+// A bar that cannot be seen (hidden, without height, or covered by another control at its middle)
+// is marked invisible.
+TEintrag StatuszeileLesen(HWND h) {
+  TEintrag e;
+  e.Klasse = Utf8(Klasse(h));
+  IAccessible* acc = nullptr;
+  const HRESULT hr = AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                reinterpret_cast<void**>(&acc));
+  const TAntwort a = Fragen(SUCCEEDED(hr) ? acc : nullptr, CHILDID_SELF);
+  if (acc) acc->Release();
+  e.MsaaName = Utf8(a.Name);
+  e.Rolle = a.Objekt && SUCCEEDED(a.RolleErgebnis) && a.Rolle != ROLE_SYSTEM_CLIENT ? RollenText(a.Rolle)
+                                                                                     : RollenText(ROLE_SYSTEM_STATUSBAR);
+  std::wstring name = Getrimmt(a.Name);
+  if (name.empty()) {
+    const LRESULT felder = SendMessageW(h, SB_GETPARTS, 0, 0);
+    for (LRESULT i = 0; i < felder; ++i) {
+      const LRESULT laenge = LOWORD(SendMessageW(h, SB_GETTEXTLENGTHW, static_cast<WPARAM>(i), 0));
+      std::wstring feld(static_cast<std::size_t>(laenge) + 1, L'\0');
+      SendMessageW(h, SB_GETTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(feld.data()));
+      feld.resize(static_cast<std::size_t>(laenge));
+      feld = Getrimmt(feld);
+      if (!feld.empty()) name += (name.empty() ? L"" : L" ") + feld;
+    }
+    e.Quelle = "status fields";
+    e.Hinweis = "the system's accessibility gives the status bar no name; the texts of its fields";
+  } else {
+    e.Quelle = "msaa";
+  }
+  e.Name = Utf8(name);
+  RECT r{};
+  GetWindowRect(h, &r);
+  const HWND eltern = GetParent(h);
+  POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(eltern, &mitte);
+  const HWND oben = ChildWindowFromPointEx(eltern, mitte, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+  if (!IsWindowVisible(h) || r.bottom - r.top <= 0 || oben != h) {
+    e.Zustaende.push_back(Utf8(L"invisible"));
+    e.Hinweis += std::string(e.Hinweis.empty() ? "" : "; ") + "cannot be seen: " +
+                 (!IsWindowVisible(h) ? "hidden" : r.bottom - r.top <= 0 ? "no height" : "covered by class " + Utf8(Klasse(oben)));
+  }
+  return e;
+}
+
 }  // namespace
 
 bool MsaaLesen(const std::vector<wxWindow*>& fenster, std::string& json, std::string& fehler) {
   std::vector<TEintrag> fensterEintraege;
   int anzahl = 0, unbenannt = 0;
   const auto zaehlen = [&](const auto& selbst, const TEintrag& e) -> void {
-    if (e.Klasse != "menu bar") {
+    if (e.Klasse != "menu bar" && e.Klasse != "msctls_statusbar32") {
       ++anzahl;
       if (e.Unbenannt) ++unbenannt;
     }
@@ -440,6 +498,8 @@ bool MsaaLesen(const std::vector<wxWindow*>& fenster, std::string& json, std::st
     std::vector<HWND> controls;
     Sammeln(h, controls);
     for (HWND c : controls) f.Kinder.push_back(ControlLesen(c));
+    for (HWND k = GetWindow(h, GW_CHILD); k; k = GetWindow(k, GW_HWNDNEXT))
+      if (_wcsicmp(Klasse(k).c_str(), STATUSCLASSNAMEW) == 0) f.Kinder.push_back(StatuszeileLesen(k));
     for (const TEintrag& k : f.Kinder) zaehlen(zaehlen, k);
     fensterEintraege.push_back(std::move(f));
   }

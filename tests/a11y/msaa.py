@@ -6,8 +6,10 @@
 Runs KATALOG.EXE --msaa under Wine (the Windows build's catalogue), prints every control that takes
 the focus with its name, role, state and where the name comes from (the accessibility object, or the
 label rule of the Windows screen readers), and fails when one has no name. When OV_LINUX_BUILD names
-the Linux build, the same window is walked on GTK and the names of the two lists must agree; a
-difference that comes from the platform is listed with its reason and does not fail.
+the Linux build, the same window is walked on GTK and the names of the two lists must agree (the
+status line's text among them); a difference that comes from the platform is listed with its reason
+and does not fail. Check boxes and radio items must also be read with the same role and checked
+state on both.
 Exit 0 when all holds, 1 otherwise.
 """
 import collections
@@ -19,10 +21,7 @@ import tempfile
 
 # Differences between the lists that come from the platforms, each with the reason printed beside it:
 # (role on the side that has it, name or None for any) -> reason. The side is "gtk" or "msw".
-PLATTFORM = {
-    ("gtk", "text read-only", None): "a read-only single-line edit is not on the Tab key's way in wx on Windows; "
-                                     "GTK stops there",
-}
+PLATTFORM = {}
 
 
 MENUE_ROLLEN = ("menu", "menu item", "check menu item", "radio menu item")
@@ -36,10 +35,16 @@ def knoten(n, vorfahren=()):
 
 def gtk_liste(doc):
     """The controls a screen reader reaches on GTK: counted by the walker, on the screen or in the
-    menu bar's menus, not the items of a drop-down list (Windows keeps them inside the list)."""
+    menu bar's menus, not the items of a drop-down list (Windows keeps them inside the list); and
+    the status line where it shows."""
     liste = []
     for fenster in doc["walks"][0]["windows"]:
         for n, vorfahren in knoten(fenster):
+            if n["role"] == "status bar":
+                # Not on the Tab key's way, but what the status-line command reads.
+                if "showing" in n["states"]:
+                    liste.append((n["role"], " ".join(n["name"].split())))
+                continue
             menue = n["role"] in MENUE_ROLLEN
             if not n.get("counted") or ("showing" not in n["states"] and not menue):
                 continue
@@ -60,6 +65,8 @@ def msaa_liste(doc):
         for n, vorfahren in knoten(fenster):
             if n is fenster or n["class"] == "menu bar":
                 continue
+            if n["class"] == "msctls_statusbar32" and "invisible" in n["states"]:
+                continue  # a status line that cannot be seen is not read as one
             liste.append((n["role"], " ".join(n["name"].split())))
     return liste
 
@@ -98,6 +105,31 @@ def vergleichen(gtk, msw):
     return fehler, erklaert
 
 
+SCHALTER_ROLLEN = ("check box", "radio button")
+# Role texts that Wine words otherwise than GTK (and Windows itself).
+MSAA_ROLLEN = {"check button": "check box"}
+
+
+def schalter(doc, gtk):
+    """Check boxes and radio items as (role, name, checked): a screen reader announces what they
+    are and whether they are checked."""
+    fenster = doc["walks"][0]["windows"] if gtk else doc["windows"]
+    rolle = (lambda r: r) if gtk else (lambda r: MSAA_ROLLEN.get(r, r))
+    return collections.Counter(
+        (rolle(n["role"]), " ".join(n["name"].split()), "checked" in n["states"])
+        for f in fenster for n, _ in knoten(f)
+        if rolle(n["role"]) in SCHALTER_ROLLEN and (not gtk or (n.get("counted") and "showing" in n["states"])))
+
+
+def schalter_vergleichen(gtk, msw):
+    """A check box or radio item read on one side with another role or checked state than on the other."""
+    fehler = []
+    for seite, mehr in (("GTK", gtk - msw), ("Windows", msw - gtk)):
+        for (rolle, name, haken), anzahl in sorted(mehr.items()):
+            fehler += ["%s only: %s %r %s" % (seite, rolle, name, "checked" if haken else "not checked")] * anzahl
+    return fehler
+
+
 def main():
     walker, katalog, name = sys.argv[1:4]
     with tempfile.TemporaryDirectory() as tmp:
@@ -130,15 +162,20 @@ def main():
             print("the GTK walk gave no reading")
             return 1
         with open(gtk_json, encoding="utf-8") as f:
-            gtk = gtk_liste(json.load(f))
+            gtk_doc = json.load(f)
+        gtk = gtk_liste(gtk_doc)
         fehler, erklaert = vergleichen(gtk, msaa_liste(doc))
+        schalter_fehler = schalter_vergleichen(schalter(gtk_doc, True), schalter(doc, False))
         for e in erklaert:
             print("platform: " + e)
         for e in fehler:
             print("differs: " + e)
+        for e in schalter_fehler:
+            print("role or state differs: " + e)
         print("names against GTK: %d in common, %d differences from the platform, %d other differences"
               % (len(gtk) - sum(1 for e in fehler + erklaert if e.startswith("GTK")), len(erklaert), len(fehler)))
-        return 0 if ok and not fehler else 1
+        print("check boxes and radio items read otherwise than on GTK: %d" % len(schalter_fehler))
+        return 0 if ok and not fehler and not schalter_fehler else 1
 
 
 if __name__ == "__main__":
