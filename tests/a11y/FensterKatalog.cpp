@@ -13,6 +13,10 @@
 
 #include <wx/timer.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +148,12 @@ class TKatalogApp : public wxApp {
     std::filesystem::remove_all(FOrdner, egal);
     std::fflush(stdout);
     std::fflush(stderr);
-    // The windows are left to the system: closing them could ask questions.
+    // The windows are left to the system: closing them could ask questions. On Windows the process
+    // ends at once, without the libraries' detach notifications: under Wine these now and then wait
+    // for a lock that a thread of the window system holds, and the check then hangs after its verdict.
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(ergebnis));
+#endif
     std::_Exit(ergebnis);
   }
 
