@@ -121,3 +121,12 @@ TPlatzErgebnis DialogPlatzRechnen(const TRechteck* besitzer, const TRechteck& wa
   if (r.Unten() > wa.Unten()) r.Oben = wa.Unten() - r.Hoehe;
   return e;
 }
+
+TRechteck ImBereich(const TRechteck& f, const TRechteck& wa) {
+  TRechteck r = f;
+  r.Breite = std::min(r.Breite, wa.Breite);
+  r.Hoehe = std::min(r.Hoehe, wa.Hoehe);
+  r.Links = std::clamp(r.Links, wa.Links, wa.Rechts() - r.Breite);
+  r.Oben = std::clamp(r.Oben, wa.Oben, wa.Unten() - r.Hoehe);
+  return r;
+}

@@ -98,3 +98,7 @@ struct TPlatzErgebnis {
 // an owner centred in the primary work area at most its size less 20.
 TPlatzErgebnis DialogPlatzRechnen(const TRechteck* besitzer, const TRechteck& arbeitsbereich, TGroesse form,
                                   TGroesse minimum, const TPlatzierung& platzierung);
+
+// A window's rectangle held inside the work area: no larger than the area, and moved only as far as
+// needed to lie wholly inside it.
+TRechteck ImBereich(const TRechteck& fenster, const TRechteck& arbeitsbereich);

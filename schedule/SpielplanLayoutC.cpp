@@ -56,18 +56,23 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
   Paar(innen + std::max(frei / 2, 0), l.Modus.Oben + (l.Modus.Hoehe - m.EditHoehe) / 2, m.DurchgaengeLabel,
        m.ZahlBreite, m.EditHoehe, l.DurchgaengeLabel, l.Durchgaenge);
 
-  // Row of days, start, end and match length, centred.
-  const int reihe = m.TageLabel + 5 + m.ZahlBreite + 10 + m.StartLabel + 5 + m.PickerBreite + 10 + m.EndeLabel + 5 +
-                    m.PickerBreite + 10 + m.MinutenLabel + 5 + m.ZahlBreite;
+  // Row of days, start, end and match length, centred. A row wider than the page becomes two:
+  // days and start above end and match length, each centred.
+  const int vorne = m.TageLabel + 5 + m.ZahlBreite + 10 + m.StartLabel + 5 + m.PickerBreite;
+  const int hinten = m.EndeLabel + 5 + m.PickerBreite + 10 + m.MinutenLabel + 5 + m.ZahlBreite;
   const int reiheOben = std::max(l.Modus.Unten(), l.Finale.Unten()) + 10;
-  int x = std::max((C - reihe) / 2, 10);
+  l.ZweiReihenS = vorne + 10 + hinten > C - 20;
+  int x = std::max((C - (l.ZweiReihenS ? vorne : vorne + 10 + hinten)) / 2, 10);
   x = Paar(x, reiheOben, m.TageLabel, m.ZahlBreite, m.EditHoehe, l.TageLabel, l.Tage) + 10;
   x = Paar(x, reiheOben, m.StartLabel, m.PickerBreite, m.EditHoehe, l.StartLabel, l.Start) + 10;
-  x = Paar(x, reiheOben, m.EndeLabel, m.PickerBreite, m.EditHoehe, l.EndeLabel, l.Ende) + 10;
-  Paar(x, reiheOben, m.MinutenLabel, m.ZahlBreite, m.EditHoehe, l.MinutenLabel, l.Minuten);
+  const int hintenOben = l.ZweiReihenS ? reiheOben + m.EditHoehe + 10 : reiheOben;
+  if (l.ZweiReihenS) x = std::max((C - hinten) / 2, 10);
+  x = Paar(x, hintenOben, m.EndeLabel, m.PickerBreite, m.EditHoehe, l.EndeLabel, l.Ende) + 10;
+  Paar(x, hintenOben, m.MinutenLabel, m.ZahlBreite, m.EditHoehe, l.MinutenLabel, l.Minuten);
 
   const int punkte = m.PunkteLabel + 5 + m.PunkteBreite;
-  Paar((C - punkte) / 2, l.Start.Unten() + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel, l.Punkte);
+  Paar(std::max((C - punkte) / 2, 10), l.Ende.Unten() + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel,
+       l.Punkte);
   // Centred; wider than the page, it starts at the left margin and the page cuts it off.
   const auto zentriert = [C](int breite) { return std::max((C - breite) / 2, 10); };
   l.Finalspiele = R(zentriert(m.FinalspieleBreite), l.Punkte.Unten() + 10, m.FinalspieleBreite, m.CheckHoehe);

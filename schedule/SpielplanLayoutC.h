@@ -42,6 +42,7 @@ struct TEinstellungenLayout {
   TRechteck PunkteLabel, Punkte, Finalspiele, Gast;
   TRechteck Hallen, Mannschaften, Erstellen, Leeren, Loeschen, Status;
   bool ZweiZeilenS = false;  // the four large buttons stand in two rows
+  bool ZweiReihenS = false;  // days and start stand above end and match length
 };
 TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m);
 

@@ -20,7 +20,8 @@
 //
 // The four steps run once, in this order, when the window is first shown (Show or ShowModal), or
 // earlier when the constructor calls Einrichten() at its end; SchalterEinrichten runs a second time
-// after the fonts are applied. Afterwards the base names every
+// after the fonts are applied. The window is then held inside its screen's work area, and again
+// whenever it is shown. Afterwards the base names every
 // control after its label, sets up its radio boxes, gives edits their context menus and attaches
 // the screen-reader announcements (AnsagenEinrichten: TolkAttachForm, or the window's own edit
 // handler). F1 opens the window's help topic. No exception leaves an event handler of the window:
@@ -36,6 +37,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/SchriftUndFarben.h"
 #include "foundation/ui/StatusZeile.h"
@@ -84,6 +86,7 @@ class TBasisFensterT : public TBasis {
     // (radio groups, check boxes) only from their own font.
     SchalterEinrichten();
     if (this->GetSizer()) this->Layout();
+    ImArbeitsbereichHalten(this);
     NamenVonBeschriftungen(this);
     RadioBoxenEinrichten(this);
     TextPopupsZuweisen(this);
@@ -109,6 +112,11 @@ class TBasisFensterT : public TBasis {
     HilfeShortcutEinrichten(this, hilfeThema);
     this->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
       if (!HilfeTaste(this, ev.GetKeyCode(), ev.GetModifiers())) ev.Skip();
+    });
+    // A window that sizes or places itself again as it is shown stays inside the work area too.
+    this->Bind(wxEVT_SHOW, [this](wxShowEvent& ev) {
+      ev.Skip();
+      if (ev.IsShown()) this->CallAfter([this] { ImArbeitsbereichHalten(this); });
     });
   }
 

@@ -189,3 +189,14 @@ void DialogPlatzieren(wxTopLevelWindow* form, wxWindow* besitzer, const TPlatzie
   if (e.Minimum.Breite != min.x || e.Minimum.Hoehe != min.y) form->SetMinSize(wxSize(e.Minimum.Breite, e.Minimum.Hoehe));
   form->SetSize(e.Rechteck.Links, e.Rechteck.Oben, e.Rechteck.Breite, e.Rechteck.Hoehe);
 }
+
+void ImArbeitsbereichHalten(wxTopLevelWindow* fenster) {
+  if (!fenster || fenster->IsMaximized() || fenster->IsFullScreen()) return;
+  const TRechteck alt = FensterRechteck(fenster);
+  const TRechteck neu = ImBereich(alt, ArbeitsbereichVon(fenster));
+  if (neu == alt) return;
+  const wxSize min = fenster->GetMinSize();
+  if (min.x > neu.Breite || min.y > neu.Hoehe)
+    fenster->SetMinSize(wxSize(std::min(min.x, neu.Breite), std::min(min.y, neu.Hoehe)));
+  fenster->SetSize(neu.Links, neu.Oben, neu.Breite, neu.Hoehe);
+}

@@ -56,3 +56,5 @@ void DialogMaximalGroesse(wxTopLevelWindow* form, wxWindow* besitzer, int& maxCl
                           int rand = 25, int prozent = 95);
 // Sizes the dialog and centres it over its owner inside the owner's work area (see TPlatzierung).
 void DialogPlatzieren(wxTopLevelWindow* form, wxWindow* besitzer, const TPlatzierung& platzierung = {});
+// Holds a window inside its screen's work area: no larger than the area, moved into it.
+void ImArbeitsbereichHalten(wxTopLevelWindow* fenster);

@@ -457,8 +457,10 @@ void TSpielplanForm::AnHauptfensterAusrichten() {
     SetSize(besitzer->GetRect());
     return;
   }
-  SetClientSize(FromDIP(wxSize(900, 640)));
-  CentreOnScreen();
+  // Without a main window: the size the main window takes by default, inside the work area.
+  const TRechteck bereich = ArbeitsbereichVon(this);
+  const int breite = std::min(1200, bereich.Breite), hoehe = std::min(900, bereich.Hoehe);
+  SetSize(bereich.Links + (bereich.Breite - breite) / 2, bereich.Oben + (bereich.Hoehe - hoehe) / 2, breite, hoehe);
 }
 
 void TSpielplanForm::SchalterEinrichten() { AnHauptfensterAusrichten(); }
@@ -474,6 +476,16 @@ void TSpielplanForm::SchriftartZuweisen() {
   FTorschuetzen->Anordnen(FSeiten[3]->GetClientSize().x, FSeiten[3]->GetClientSize().y);
 }
 
+// The common width of the window's buttons and the check button: the widest caption, at least
+// "OK", and never narrower than the toolkit draws one of them.
+int TSpielplanForm::FensterKnopfBreite() const {
+  const wxFont font = GetFont();
+  int w = ButtonBreite(font, "OK");
+  for (wxButton* b : {Button1, ButtonSpeichern, Button2, Button3, T2Button1})
+    w = std::max({w, ButtonBreite(font, b->GetLabel()), b->GetBestSize().x});
+  return w;
+}
+
 void TSpielplanForm::RahmenAnordnen() {
   if (!Button1) return;
   const wxFont font = GetFont();
@@ -481,9 +493,8 @@ void TSpielplanForm::RahmenAnordnen() {
   m.ClientBreite = GetClientSize().x;
   m.ClientHoehe = GetClientSize().y;
   m.KnopfHoehe = ControlHoehe(font, Button1);
-  int w = ButtonBreite(font, "OK");
-  for (wxButton* b : {Button1, ButtonSpeichern, Button2, Button3, T2Button1}) w = std::max(w, ButtonBreite(font, b->GetLabel()));
-  m.KnopfBreiten.assign(4, w);
+  for (wxButton* b : {Button1, ButtonSpeichern, Button2, Button3}) m.KnopfHoehe = std::max(m.KnopfHoehe, b->GetBestSize().y);
+  m.KnopfBreiten.assign(4, FensterKnopfBreite());
   const TRahmenLayout l = ::RahmenAnordnen(m);
   Setzen(PageControl1, l.Seiten);
   wxButton* knoepfe[4] = {Button1, ButtonSpeichern, Button2, Button3};
@@ -565,21 +576,25 @@ void TSpielplanForm::SpielplanTabAnordnen() {
   TSpielplanTabMasse m;
   m.Breite = p->GetClientSize().x;
   m.Hoehe = p->GetClientSize().y;
+  wxButton* knoepfe[4] = {T2Button1, T2ButtonStatus, T2ButtonTorschuetzenProblem, T2ButtonTischprotokolle};
+  // Measured by the captions, but no control smaller than the toolkit draws it in its own font.
   m.CheckHoehe = ControlHoehe(messer, TControlArt::CheckBox);
   m.KnopfHoehe = ControlHoehe(messer, TControlArt::Button);
-  m.LabelHoehe = T2Label[0]->GetBestSize().y;
-  m.Cb1Breite = CheckBoxBreite(T2CheckBox[0]);
+  for (wxButton* b : knoepfe) m.KnopfHoehe = std::max(m.KnopfHoehe, b->GetBestSize().y);
+  for (wxStaticText* l : T2Label) m.LabelHoehe = std::max(m.LabelHoehe, l->GetBestSize().y);
+  for (wxCheckBox* c : T2CheckBox) {
+    m.Cb1Breite = std::max(m.Cb1Breite, CheckBoxBreite(c));
+    m.CheckHoehe = std::max(m.CheckHoehe, c->GetBestSize().y);
+  }
   m.TagSichtbarS = T2ComboBoxSpieltag->IsShown();
-  m.TagLabelBreite = TextBreite(font, T2LabelSpieltag->GetLabelText()) + 5;
-  m.TagBreite = ComboBoxBreite(T2ComboBoxSpieltag, 180);
-  m.TagHoehe = T2ComboBoxSpieltag->GetBestSize().y;
+  m.TagLabelBreite = std::max(TextBreite(font, T2LabelSpieltag->GetLabelText()) + 5, T2LabelSpieltag->GetBestSize().x);
+  m.TagBreite = std::max(ComboBoxBreite(T2ComboBoxSpieltag, 180), T2ComboBoxSpieltag->GetBestSize().x);
+  m.TagHoehe = std::max(T2ComboBoxSpieltag->GetBestSize().y, T2LabelSpieltag->GetBestSize().y);
   m.HallenAnzahl = Zustand.Hallen().Count();
   for (int i = 0; i < 4; ++i) m.ListeSichtbar.push_back(T2ListView[i]->IsShown());
-  int w = ButtonBreite(font, "OK");
-  for (wxButton* b : {Button1, ButtonSpeichern, Button2, Button3, T2Button1}) w = std::max(w, ButtonBreite(font, b->GetLabel()));
-  m.KnopfBreiten = {w, ButtonBreite(font, T2ButtonStatus->GetLabel()),
-                    ButtonBreite(font, T2ButtonTorschuetzenProblem->GetLabel()),
-                    ButtonBreite(font, T2ButtonTischprotokolle->GetLabel())};
+  m.KnopfBreiten = {FensterKnopfBreite()};
+  for (int i = 1; i < 4; ++i)
+    m.KnopfBreiten.push_back(std::max(ButtonBreite(font, knoepfe[i]->GetLabel()), knoepfe[i]->GetBestSize().x));
   const TSpielplanTabLayout l = ::SpielplanTabAnordnen(m);
   Setzen(T2LabelSpieltag, l.TagLabel);
   Setzen(T2ComboBoxSpieltag, l.Tag);
@@ -597,7 +612,6 @@ void TSpielplanForm::SpielplanTabAnordnen() {
       ListViewBreitenLaden(T2ListView[i], "Spielplan", false);
     }
   }
-  wxButton* knoepfe[4] = {T2Button1, T2ButtonStatus, T2ButtonTorschuetzenProblem, T2ButtonTischprotokolle};
   for (int i = 0; i < 4; ++i) Setzen(knoepfe[i], l.Knoepfe[i]);
 }
 

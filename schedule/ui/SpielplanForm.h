@@ -191,6 +191,7 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void HallenlistenZeigen();
   void AnHauptfensterAusrichten();
   void RahmenAnordnen();
+  int FensterKnopfBreite() const;
   void EinstellungenAnordnen();
   void SpielplanTabAnordnen();
   void Befehl(TSpielplanBefehl b);

@@ -11,6 +11,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/TolkC.h"
 #include "foundation/Utf8.h"
+#include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "setup/ui/SetupUi.h"
 
@@ -134,6 +135,9 @@ void TMannschaftErstellenForm::SchalterEinrichten() {
                               wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 10);
   }
   box = std::max(box, (6 * w - 40) / 3);
+  // The three columns stand side by side inside the work area: a longer text scrolls in its edit.
+  const int rahmen = std::max(GetSize().x - GetClientSize().x, 0);
+  box = std::max(std::min(box, (ArbeitsbereichVon(this).Breite - rahmen - 2 * 10 - 2 * 5) / 3), 80);
   for (int i = 0; i < 3; ++i) {
     FEdit[i]->SetMinSize(wxSize(box, SetupEditHoehe(FEdit[i])));
     FListe[i]->SetMinSize(wxSize(box, std::max(8 * h - SetupEditHoehe(FEdit[i]), h)));

@@ -571,14 +571,17 @@ void TForm1::SchalterEinrichten() {
   const int left = labelBreite + 10 + abstand;
   int breite = static_cast<int>(std::lround(0.75 * (cw - left - 10)));
   if (logo) breite = std::max(Skaliert(this, 250), logoRect.x - left - 10);
+  // Each row as high as its edit or its label, whichever the font makes higher.
+  int zeilenHoehe = editHoehe;
+  for (int i = 0; i < 3; ++i) zeilenHoehe = std::max(zeilenHoehe, FLabels[static_cast<std::size_t>(i)]->GetBestSize().y);
   int top = 10;
   for (int i = 0; i < 3; ++i) {
     auto* l = FLabels[static_cast<std::size_t>(i)];
     auto* e = FEdits[static_cast<std::size_t>(i)];
-    e->SetSize(left, top, std::max(20, breite), editHoehe);
+    e->SetSize(left, top + (zeilenHoehe - editHoehe) / 2, std::max(20, breite), editHoehe);
     const wxSize ls = l->GetBestSize();
-    l->SetSize(left - abstand - ls.x, top + (editHoehe - ls.y) / 2, ls.x, ls.y);
-    top += editHoehe + 10;
+    l->SetSize(left - abstand - ls.x, top + (zeilenHoehe - ls.y) / 2, ls.x, ls.y);
+    top += zeilenHoehe + 10;
   }
   const int labelHoehe = FLabels[3]->GetBestSize().y;
   int unten = top - 10;

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -105,6 +106,17 @@ std::vector<std::string> PassformPruefen(wxWindow* fenster) {
   std::vector<std::string> befunde;
   std::vector<wxWindow*> alle;
   Sichtbare(fenster, alle);
+
+  // The window itself lies inside the work area of its screen: a part beyond it cannot be seen. A
+  // maximized window's frame lies beyond the screen's edges by design.
+  auto* tlw = dynamic_cast<wxTopLevelWindow*>(fenster);
+  if (tlw && !tlw->IsMaximized()) {
+    const int nr = wxDisplay::GetFromWindow(fenster);
+    const wxRect bereich = wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
+    if (!bereich.Contains(fenster->GetScreenRect()))
+      befunde.push_back("outside: window \"" + Text(fenster->GetLabel()) + "\" at " + Rechteck(fenster->GetScreenRect()) +
+                        " reaches beyond the work area " + Rechteck(bereich));
+  }
 
   // Captions that are smaller than their text needs.
   std::vector<std::pair<wxWindow*, wxSize>> bedarf;

@@ -1,6 +1,7 @@
 #pragma once
 // The fit check of a shown window: every caption (label, button, check box, radio item, group
-// caption, tab) is at least as large as the toolkit needs for its text, every control lies inside
+// caption, tab) is at least as large as the toolkit needs for its text, the window lies inside the
+// work area of its screen, every control lies inside
 // the visible area of its parent, and no two visible controls overlap. One line per finding.
 #include <string>
 #include <vector>

@@ -104,3 +104,17 @@ TEST(Layout, OhneBesitzerMittigImArbeitsbereich) {
                                     {.VollBreiteS = true, .VollHoeheS = true});
   EXPECT_EQ(e.Rechteck, (TRechteck{10, 149, 1004, 500}));
 }
+
+TEST(Layout, FensterBleibtImArbeitsbereich) {
+  const TRechteck wa{0, 30, 1280, 994};
+  const struct {
+    TRechteck Fenster, Erwartet;
+  } faelle[] = {
+      {{100, 100, 800, 600}, {100, 100, 800, 600}},     // inside: unchanged
+      {{440, 387, 1280, 579}, {0, 387, 1280, 579}},     // as wide as the area: to its left edge
+      {{-1720, 252, 3000, 520}, {0, 252, 1280, 520}},   // wider than the area, left of it
+      {{41, 10, 1197, 1024}, {41, 30, 1197, 994}},      // higher than the area, above it
+      {{900, 800, 500, 400}, {780, 624, 500, 400}},     // beyond the right and bottom edges
+  };
+  for (const auto& f : faelle) EXPECT_EQ(ImBereich(f.Fenster, wa), f.Erwartet) << f.Fenster.Links << "," << f.Fenster.Oben;
+}

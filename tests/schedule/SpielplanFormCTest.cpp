@@ -506,6 +506,23 @@ TEST(SpielplanLayout, ReihenBeiSchmalenFensternUndNieNegativ) {
   EXPECT_TRUE(schmal.ZweiZeilenS);
   EXPECT_EQ(schmal.Kategorie.Breite, 300);
   EXPECT_EQ(schmal.Loeschen.Oben, schmal.Erstellen.Unten() + 10);
+  // The row of days, start, end and match length: one row where it fits, else two, each inside the page.
+  m.TageLabel = m.StartLabel = m.EndeLabel = m.MinutenLabel = 100;
+  m.ZahlBreite = 60;
+  m.PickerBreite = 120;
+  m.Breite = 1000;
+  const TEinstellungenLayout eineReihe = EinstellungenAnordnen(m);
+  EXPECT_FALSE(eineReihe.ZweiReihenS);
+  EXPECT_EQ(eineReihe.Minuten.Oben, eineReihe.Tage.Oben);
+  EXPECT_EQ(eineReihe.Punkte.Oben, eineReihe.Tage.Unten() + 10);
+  m.Breite = 800;
+  const TEinstellungenLayout zweiReihen = EinstellungenAnordnen(m);
+  EXPECT_TRUE(zweiReihen.ZweiReihenS);
+  EXPECT_EQ(zweiReihen.Ende.Oben, zweiReihen.Start.Unten() + 10);
+  EXPECT_EQ(zweiReihen.EndeLabel.Links, (800 - (100 + 5 + 120 + 10 + 100 + 5 + 60)) / 2);
+  EXPECT_EQ(zweiReihen.Punkte.Oben, zweiReihen.Minuten.Unten() + 10);
+  for (const TRechteck* r : {&zweiReihen.Tage, &zweiReihen.Start, &zweiReihen.Ende, &zweiReihen.Minuten})
+    EXPECT_LE(r->Rechts(), 790);
 
   TSpielplanTabMasse t;
   t.Breite = 300;
