@@ -4,7 +4,6 @@
 // every "!" of a head-to-head cycle and of two teams that left, and the column widths saved to
 // their profiles.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/wx.h>
 
@@ -28,6 +27,7 @@
 #include "tests/fakes/TurnierBau.h"
 #include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/ListenZugriff.h"
 
 using namespace fenstertest;
 
@@ -495,9 +495,7 @@ TEST_F(TRanglisteFenster, SpaltenbreitenInIhrenProfilen) {
   const TRanglisteSteuerelemente s = S();
   const std::string ini = ListViewBreitenDatei();
   ASSERT_FALSE(ini.empty());
-  auto ziehen = [&](int spalte, int breite) {
-    gtk_tree_view_column_set_fixed_width(GTK_TREE_VIEW_COLUMN(s.Liste->GetColumn(spalte)->GetGtkHandle()), breite);
-  };
+  auto ziehen = [&](int spalte, int breite) { SpalteZiehen(s.Liste, spalte, breite); };
   auto gespeichert = [&](const std::string& profil, int spalte) {
     TIniDatei datei(ini);
     return datei.ReadInteger("ListViewWidths." + profil, "Col" + std::to_string(spalte), 0);

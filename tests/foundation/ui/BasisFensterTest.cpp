@@ -1,6 +1,5 @@
 // The window base: set-up steps, names for screen readers, help key, catch boundary, fonts.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/wx.h>
 
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "foundation/ui/Zugaenglich.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/Vorgelesen.h"
 
 using namespace fenstertest;
 
@@ -64,11 +64,6 @@ struct TMerkHilfe : IHilfe {
   void Oeffnen(int thema) override { Themen.push_back(thema); }
 };
 
-std::string AtkName(GtkWidget* w) {
-  const char* name = atk_object_get_name(gtk_widget_get_accessible(w));
-  return name ? name : "";
-}
-
 }  // namespace
 
 TEST(BasisFenster, OhneTitelGibtEsKeinFenster) {
@@ -99,7 +94,7 @@ TEST(BasisFenster, BeschriftungBenenntDasFeldUndSchriftUndFarbeGelten) {
   auto* dlg = new TProbeDialog(schritte);
   ZeigenUndAktivieren(dlg);
   EXPECT_EQ(ZugaenglicherName(dlg->FName), "Name");
-  EXPECT_EQ(AtkName(dlg->FName->GetConnectWidget()), "Name");
+  EXPECT_EQ(VorgelesenerName(dlg->FName), "Name");
   EXPECT_TRUE(ZugaenglicherName(dlg->FOhne).IsEmpty());  // no label directly before it
   EXPECT_TRUE(HatTextPopup(dlg->FName));
   EXPECT_EQ(dlg->FName->GetFont().GetPointSize(), 17);
@@ -135,9 +130,7 @@ TEST(BasisFenster, RadioBoxBenenntNurSichUndPfeileWaehlen) {
   ZeigenUndAktivieren(dlg);
   Warten(100);
   // The box's caption is no label of the field created after it.
-  GList* labels = gtk_widget_list_mnemonic_labels(dlg->FDanach->GetConnectWidget());
-  EXPECT_EQ(g_list_length(labels), 0u);
-  g_list_free(labels);
+  EXPECT_EQ(VorgelesenerName(dlg->FDanach), "");
   // An arrow key chooses the item it moves to.
   ASSERT_TRUE(Fokussieren(dlg->FBox));
   Taste(WXK_DOWN);

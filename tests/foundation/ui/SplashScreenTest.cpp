@@ -1,7 +1,6 @@
 // The start picture: a JPEG (or bitmap) gives a borderless window of its size in the middle of the
 // screen; a damaged file closes the window at once without a message.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/wx.h>
 
@@ -9,6 +8,7 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/Vorgelesen.h"
 
 using namespace fenstertest;
 
@@ -37,9 +37,7 @@ TEST(SplashScreen, JpegGibtRahmenlosesFensterSeinerGroesseInDerMitte) {
   EXPECT_TRUE(splash->HasFlag(wxBORDER_NONE));
   EXPECT_EQ(splash->GetTitle(), "Ordvane");
   // The screen reader names the window after the program.
-  AtkObject* atk = gtk_widget_get_accessible(static_cast<GtkWidget*>(splash->GetHandle()));
-  ASSERT_TRUE(atk);
-  EXPECT_STREQ(atk_object_get_name(atk), "Ordvane");
+  EXPECT_EQ(VorgelesenerName(splash), "Ordvane");
   const wxRect bildschirm = wxDisplay(splash).GetGeometry();
   EXPECT_NEAR(splash->GetPosition().x, bildschirm.x + (bildschirm.width - 600) / 2, 1);
   EXPECT_NEAR(splash->GetPosition().y, bildschirm.y + (bildschirm.height - 400) / 2, 1);

@@ -4,13 +4,13 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include <gtk/gtk.h>
 
 #include "setup/ui/MannschaftErstellenForm.h"
 #include "setup/ui/MannschaftenForm.h"
 #include "setup/ui/SetupUi.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/ListenZugriff.h"
 
 using namespace fenstertest;
 
@@ -197,22 +197,16 @@ TEST(MannschaftenForm, TabUndUmschaltTabUeberspringenDieSpaltenkoepfe) {
   m.Spieler.push_back(sp);
   fenster.Mannschaften.Add(m);
   fenster.Mannschaften.Add(Team(1, "Bruck", false));
-  // The widget that holds the keyboard focus inside the window, as GTK sees it.
-  const auto gtkFokus = [&] { return gtk_window_get_focus(GTK_WINDOW(fenster.GetHandle())); };
-  const auto kopfFokus = [&] {
-    GtkWidget* f = gtkFokus();
-    return f && !GTK_IS_TREE_VIEW(f) && gtk_widget_get_ancestor(f, GTK_TYPE_TREE_VIEW) != nullptr;
-  };
   BeimNaechstenDialog([&](wxDialog*) {
     ASSERT_EQ(wxWindow::FindFocus(), fenster.TeamListe());
     Taste(WXK_TAB);
-    ASSERT_TRUE(Erwarten([&] { return gtkFokus() == fenster.SpielerListe()->GtkGetTreeView(); }, "the player list"));
+    ASSERT_TRUE(Erwarten([&] { return FokusAufDenZeilen(fenster.SpielerListe()); }, "the player list"));
     Taste(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_FALSE(kopfFokus()) << "Shift+Tab stopped on a column header of the player list";
-    EXPECT_TRUE(Erwarten([&] { return gtkFokus() == fenster.TeamListe()->GtkGetTreeView(); }, "the team list"));
+    EXPECT_FALSE(FokusImSpaltenkopf(fenster.SpielerListe())) << "Shift+Tab stopped on a column header of the player list";
+    EXPECT_TRUE(Erwarten([&] { return FokusAufDenZeilen(fenster.TeamListe()); }, "the team list"));
     Taste(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_FALSE(kopfFokus()) << "Shift+Tab stopped on a column header of the team list";
-    EXPECT_NE(gtkFokus(), fenster.TeamListe()->GtkGetTreeView());
+    EXPECT_FALSE(FokusImSpaltenkopf(fenster.TeamListe())) << "Shift+Tab stopped on a column header of the team list";
+    EXPECT_FALSE(FokusAufDenZeilen(fenster.TeamListe()));
     Taste('C', wxMOD_ALT);
   });
   EXPECT_EQ(fenster.ShowModal(), wxID_CANCEL);

@@ -1,0 +1,26 @@
+#!/bin/bash
+# Runs one Windows window-test program under Wine with an X server and a Wine of its own:
+#   wine-fenstertest.sh PROGRAM.exe [arguments]
+# Window tests give their windows the foreground and send keys to it; programs side by side on one
+# Wine would take the foreground from each other. So each gets a copy of the Wine prefix of the run
+# ($WINEPREFIX, made by scripts/windows/test.sh), and with it a Wine server of its own, and an Xvfb.
+set -u
+programm=$1
+shift
+vorlage=${WINEPREFIX:?WINEPREFIX names the Wine prefix of the run}
+arbeit=$(mktemp -d "${TMPDIR:-/tmp}/ov-wine-fenster-XXXXXX")
+xvfb_pid=
+aufraeumen() {
+  WINEPREFIX=$arbeit/wine wineserver -k 2>/dev/null
+  [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$arbeit/anzeige" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.05; done
+[ -s "$arbeit/anzeige" ] || { echo "Xvfb could not be started"; exit 1; }
+export DISPLAY=":$(cat "$arbeit/anzeige")"
+cp -a "$vorlage" "$arbeit/wine" || { echo "The Wine prefix $vorlage could not be copied"; exit 1; }
+export WINEPREFIX=$arbeit/wine
+wine "$programm" "$@"
