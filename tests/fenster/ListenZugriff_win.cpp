@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <gtest/gtest.h>
+
 #include "foundation/ui/ReportListe.h"
 #include "tests/fenster/FensterTest.h"
 #include "tests/fenster/ListenZugriff.h"

@@ -1,9 +1,12 @@
 // The name MSAA gives the window's client object, or for a control that a screen reader names by
 // its label, the static text before it in tab order.
 #include <windows.h>
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <wx/msw/private.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/window.h>
 
 #include "tests/fenster/Vorgelesen.h"
@@ -63,6 +66,13 @@ std::string VorgelesenerName(wxWindow* w) {
   SysFreeString(name);
   acc->Release();
   return ergebnis;
+}
+
+// The status bar control is the status line's object; its name is the text of its first part.
+std::string VorgeleseneStatuszeile(wxFrame* f) {
+  if (!f->GetStatusBar() || !f->GetStatusBar()->IsShown()) return "<keine Statusleiste>";
+  if (_wcsicmp(Klasse(f->GetStatusBar()->GetHWND()).c_str(), STATUSCLASSNAMEW) != 0) return "<keine Statusleisten-Rolle>";
+  return VorgelesenerName(f->GetStatusBar());
 }
 
 }  // namespace fenstertest

@@ -2,14 +2,9 @@
 // interface with key names in the language, pages and addresses that cannot be opened, and a
 // settings folder that cannot be written.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <wx/textctrl.h>
 #include <wx/wx.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,21 +24,15 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/MenueTexte.h"
+#include "tests/fenster/Schreibsperre.h"
+#include "tests/fenster/Vorgelesen.h"
 #include "tests/shell/ui/StartUmgebung.h"
 
 using namespace fenstertest;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The status line as assistive technology reads it: an object with the status-bar role.
-std::string AtkStatus(wxFrame* f) {
-  if (!f->GetStatusBar()) return "<keine Statusleiste>";
-  AtkObject* a = gtk_widget_get_accessible(static_cast<GtkWidget*>(f->GetStatusBar()->GetHandle()));
-  if (!a || atk_object_get_role(a) != ATK_ROLE_STATUSBAR) return "<keine Statusleisten-Rolle>";
-  const char* name = atk_object_get_name(a);
-  return name ? name : "";
-}
 
 // Title and text of a message dialog of the program.
 struct TGesehen {
@@ -55,36 +44,6 @@ void TexteSammeln(wxWindow* w, std::string& text) {
     TexteSammeln(k, text);
   }
 }
-// A settings folder nobody may write to. The permissions stop an ordinary user; root passes them, so
-// for root every file write of the process fails while the lock is held (a size limit of zero).
-class TSchreibsperre {
- public:
-  explicit TSchreibsperre(const std::string& ordner) : FOrdner(ordner) {
-    chmod(FOrdner.c_str(), 0500);
-    if (geteuid() == 0) {
-      getrlimit(RLIMIT_FSIZE, &FVorher);
-      rlimit null = FVorher;
-      null.rlim_cur = 0;
-      FSignalVorher = std::signal(SIGXFSZ, SIG_IGN);
-      setrlimit(RLIMIT_FSIZE, &null);
-      FGrenzeS = true;
-    }
-  }
-  ~TSchreibsperre() {
-    if (FGrenzeS) {
-      setrlimit(RLIMIT_FSIZE, &FVorher);
-      std::signal(SIGXFSZ, FSignalVorher);
-    }
-    chmod(FOrdner.c_str(), 0755);
-  }
-
- private:
-  std::string FOrdner;
-  rlimit FVorher{};
-  void (*FSignalVorher)(int) = SIG_DFL;
-  bool FGrenzeS = false;
-};
-
 std::string DateiLesen(const std::string& pfad) {
   std::ifstream f(pfad, std::ios::binary);
   std::ostringstream s;
@@ -154,14 +113,22 @@ TEST_F(HauptZugang, StatuszeileMitTastennamenDerSpracheUeberAtk) {
     s.Aenderung();
     Form->UpdateAlles();
     EXPECT_EQ(Form->Statustext().utf8_string(), s.Status) << s.Name;
-    EXPECT_EQ(AtkStatus(Form), s.Status) << s.Name;
+    EXPECT_EQ(VorgeleseneStatuszeile(Form), s.Status) << s.Name;
   }
-  // The menus draw their shortcuts with the same names.
-  auto* klasse = static_cast<GtkAccelLabelClass*>(g_type_class_peek(GTK_TYPE_ACCEL_LABEL));
-  ASSERT_NE(klasse, nullptr);
-  EXPECT_STREQ(klasse->mod_name_control, "Strg");
-  EXPECT_STREQ(klasse->mod_name_shift, "Umschalt");
-  EXPECT_STREQ(klasse->mod_name_alt, "Alt");
+  // The menus show their shortcuts with the same names.
+  int kurztasten = 0;
+  for (std::size_t m = 0; m < Form->GetMenuBar()->GetMenuCount(); ++m) {
+    for (const wxMenuItem* item : Form->GetMenuBar()->GetMenu(m)->GetMenuItems()) {
+      const std::unique_ptr<wxAcceleratorEntry> taste(item->GetAccel());
+      if (!taste || taste->GetKeyCode() < 'A' || taste->GetKeyCode() > 'Z') continue;
+      const int f = taste->GetFlags();
+      const std::string erwartet = std::string(f & wxACCEL_CTRL ? "Strg+" : "") + (f & wxACCEL_SHIFT ? "Umschalt+" : "") +
+                                   (f & wxACCEL_ALT ? "Alt+" : "") + static_cast<char>(taste->GetKeyCode());
+      EXPECT_EQ(AngezeigteKurztaste(item), erwartet) << item->GetItemLabelText().utf8_string();
+      ++kurztasten;
+    }
+  }
+  EXPECT_GT(kurztasten, 5);
   EXPECT_TRUE(meldungen.Meldungen.empty());
   TurnierDaten.Clear();
 }

@@ -1,10 +1,6 @@
 // The main window as the program starts it: a fresh settings folder, the single-instance hand-off
 // from a real second start, the file commands with backups and restore, and the commands by key.
-#include <fnmatch.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -37,6 +33,7 @@
 #include "tests/fakes/Sprecher.h"
 #include "tests/fakes/TempOrdner.h"
 #include "tests/fenster/FensterTest.h"
+#include "tests/fenster/Kindprozess.h"
 #include "tests/shell/ui/StartUmgebung.h"
 
 using namespace fenstertest;
@@ -52,9 +49,7 @@ class TMerkHilfe : public IHilfe {
   std::vector<int> Themen;
 };
 
-std::string ProgrammDatei() {
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "Ordvane").string();
-}
+std::string ProgrammDatei() { return ProgrammDesBuilds("Ordvane"); }
 
 class Hauptfenster : public ::testing::Test {
  protected:
@@ -168,25 +163,9 @@ class Hauptfenster : public ::testing::Test {
 
   // Starts the real program a second time; returns its exit code (-1 when it did not end in time).
   int ZweiterStart(const std::vector<std::string>& parameter) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      std::string prog = ProgrammDatei();
-      argv.push_back(prog.data());
-      std::vector<std::string> kopie = parameter;
-      for (auto& p : kopie) argv.push_back(p.data());
-      argv.push_back(nullptr);
-      execv(prog.c_str(), argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    bool beendet = WartenBis([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15000);
-    if (!beendet) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    TKindprozess zweiter(ProgrammDatei(), parameter);
+    int code = -1;
+    return zweiter.Beendet(code, 15000) ? code : -1;
   }
 
   bool Gleich(const wxString& a, const std::string& b) { return std::string(a.utf8_str()) == b; }
@@ -280,8 +259,8 @@ TEST_F(Hauptfenster, LangeTexteGanzUndDateienJederSchreibweise) {
   ASSERT_TRUE(Erwarten([&] { return !filter.empty(); }, "the open dialog"));
   const wxString muster = filter[0].AfterFirst('|').BeforeFirst('|');
   for (const char* name : {"turnier.ovq", "TURNIER.OVQ", "Turnier.Ovq"})
-    EXPECT_EQ(fnmatch(muster.utf8_str(), name, 0), 0) << name << " with " << muster;
-  EXPECT_NE(fnmatch(muster.utf8_str(), "turnier.ovqx", 0), 0);
+    EXPECT_TRUE(DateimusterPasst(muster, name)) << name << " with " << muster;
+  EXPECT_FALSE(DateimusterPasst(muster, "turnier.ovqx"));
   EXPECT_TRUE(filter[0].StartsWith("Ordvanedateien (*.OVQ)|"));
 }
 

@@ -1,7 +1,6 @@
 // The start picture as the program start shows it: a good picture stays up for its minimum time,
 // a damaged one neither shows an error nor holds up the start.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
