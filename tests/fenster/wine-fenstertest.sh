@@ -4,6 +4,8 @@
 # Window tests give their windows the foreground and send keys to it; programs side by side on one
 # Wine would take the foreground from each other. So each gets a copy of the Wine prefix of the run
 # ($WINEPREFIX, made by scripts/windows/test.sh), and with it a Wine server of its own, and an Xvfb.
+# The copy links the prefix's files (most of its 700 MB are Wine's libraries, never written) and
+# copies only what Wine writes in place: the registry and the .ini files.
 set -u
 programm=$1
 shift
@@ -21,6 +23,11 @@ xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.05; done
 [ -s "$arbeit/anzeige" ] || { echo "Xvfb could not be started"; exit 1; }
 export DISPLAY=":$(cat "$arbeit/anzeige")"
-cp -a "$vorlage" "$arbeit/wine" || { echo "The Wine prefix $vorlage could not be copied"; exit 1; }
+if cp -al "$vorlage" "$arbeit/wine" 2>/dev/null; then
+  (cd "$vorlage" && find . -type f \( -name "*.reg" -o -name "*.ini" \) -exec cp --remove-destination {} "$arbeit/wine/{}" \;)
+else
+  rm -rf "$arbeit/wine"
+  cp -a "$vorlage" "$arbeit/wine" || { echo "The Wine prefix $vorlage could not be copied"; exit 1; }
+fi
 export WINEPREFIX=$arbeit/wine
 wine "$programm" "$@"

@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "foundation/BasisUtils.h"
+#include "foundation/Plattform.h"
 #include "schedule/ui/SpielplanForm.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/FrageDialogeFake.h"
@@ -121,8 +122,7 @@ class SpielplanTasten : public ::testing::Test {
 // The bold field names of the help page's list of the settings tab, in their order.
 std::vector<std::string> HilfeFelderInTabReihenfolge() {
   namespace fs = std::filesystem;
-  const fs::path seite =
-      fs::read_symlink("/proc/self/exe").parent_path() / "Hilfetexte" / "de" / "RegisterEinstellungen.md";
+  const fs::path seite = fs::path(ProgrammOrdner()) / "Hilfetexte" / "de" / "RegisterEinstellungen.md";
   std::ifstream datei(seite);
   EXPECT_TRUE(datei.good()) << seite;
   std::vector<std::string> felder;
