@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/msw/private.h>
+#include <wx/evtloop.h>
 #include <wx/weakref.h>
 #include <wx/wx.h>
 
@@ -22,19 +23,16 @@
 
 namespace {
 
-// Key messages (pressed and released, with and without Alt) that this thread took from its queue;
-// counted before the window's handlers see them, so that a key whose window is gone by then counts.
+// Key messages (pressed and released, with and without Alt) that this thread took from its queue,
+// as the keyboard hook sees them removed; counted before the window's handlers see them, so that a
+// key whose window is gone by then counts.
 long gTastenEreignisse = 0;
 HHOOK gNachrichtenHaken = nullptr;
 HHOOK gCbtHaken = nullptr;
 
-LRESULT CALLBACK NachrichtGeholt(int code, WPARAM entfernt, LPARAM daten) {
-  if (code == HC_ACTION && entfernt == PM_REMOVE) {
-    const auto* m = reinterpret_cast<const MSG*>(daten);
-    if (m->message == WM_KEYDOWN || m->message == WM_KEYUP || m->message == WM_SYSKEYDOWN || m->message == WM_SYSKEYUP)
-      ++gTastenEreignisse;
-  }
-  return CallNextHookEx(gNachrichtenHaken, code, entfernt, daten);
+LRESULT CALLBACK TasteGeholt(int code, WPARAM taste, LPARAM daten) {
+  if (code == HC_ACTION) ++gTastenEreignisse;
+  return CallNextHookEx(gNachrichtenHaken, code, taste, daten);
 }
 
 std::wstring Klasse(HWND h) {
@@ -163,7 +161,12 @@ bool Starten() {
 void Beenden() {}
 
 void NachWxStart() {
-  gNachrichtenHaken = SetWindowsHookExW(WH_GETMESSAGE, NachrichtGeholt, nullptr, GetCurrentThreadId());
+  // The tests run outside any event loop. wx on Windows hands the system's messages to the windows
+  // only through an active loop (a yield dispatches through it); GTK needs none. One that never runs
+  // is made the active one, so that a yield takes keys and timers from the queue.
+  static wxGUIEventLoop schleife;
+  wxEventLoopBase::SetActive(&schleife);
+  gNachrichtenHaken = SetWindowsHookExW(WH_KEYBOARD, TasteGeholt, nullptr, GetCurrentThreadId());
   wxSetAssertHandler(PruefungFehlgeschlagen);
 }
 

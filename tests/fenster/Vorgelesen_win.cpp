@@ -52,7 +52,7 @@ std::string VorgelesenerName(wxWindow* w) {
     return Vorgelesen(text);
   }
   IAccessible* acc = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+  if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                         reinterpret_cast<void**>(&acc))) ||
       !acc)
     return {};
