@@ -45,9 +45,8 @@ set(OV_PASSFORM_OFFEN_GTK BackFontDlg_gross FrageDialog_gross HtmlSaveDialog_gro
   SpielplanForm_gross SpielplanFormRangliste_gross SpielplanFormSpielplan_gross SpielplanFormTorschuetzen_gross
   TabellenEntscheidungDlg_gross)
 set(OV_PASSFORM_OFFEN_MSW BackFontDlg BackFontDlg_gross FrageDialog_gross HtmlSaveDialog_gross
-  MannschaftErstellenForm_gross SpielBearbeitenForm SpielBearbeitenForm_gross SpielplanForm SpielplanForm_gross
-  SpielplanFormRangliste_gross SpielplanFormSpielplan_gross SpielplanFormTorschuetzen_gross
-  TabellenEntscheidungDlg_gross TimePicker TimePicker_gross)
+  MannschaftErstellenForm_gross SpielplanForm_gross SpielplanFormRangliste_gross SpielplanFormSpielplan_gross
+  SpielplanFormTorschuetzen_gross TabellenEntscheidungDlg_gross)
 if(WIN32)
   set(passform_offen ${OV_PASSFORM_OFFEN_MSW})
 else()

@@ -84,7 +84,7 @@ wxRect SichtbereichVon(wxWindow* parent) {
 // The part of the control that is seen: its parents' areas cut off the rest (the content of a
 // scrolled window outside its view, for one).
 wxRect Gesehen(wxWindow* w) {
-  wxRect r = w->GetScreenRect();
+  wxRect r = AussenAufDemSchirm(w);
   for (wxWindow* p = w->GetParent(); p && r.width > 0 && r.height > 0; p = p->GetParent()) {
     r.Intersect(SichtbereichVon(p));
     if (p->IsTopLevel()) break;
@@ -135,8 +135,9 @@ std::vector<std::string> PassformPruefen(wxWindow* fenster) {
     wxWindow* p = w->GetParent();
     if (!p || dynamic_cast<wxStatusBar*>(w) || dynamic_cast<wxScrolledWindow*>(p)) continue;
     const wxRect bereich = SichtbereichVon(p);
-    if (!bereich.Contains(w->GetScreenRect()))
-      befunde.push_back("outside: " + ControlBeschreibung(w) + " at " + Rechteck(w->GetScreenRect()) +
+    const wxRect r = AussenAufDemSchirm(w);
+    if (!bereich.Contains(r))
+      befunde.push_back("outside: " + ControlBeschreibung(w) + " at " + Rechteck(r) +
                         " reaches beyond its parent's area " + Rechteck(bereich));
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class wxNotebook;
+class wxRect;
 class wxWindow;
 
 std::vector<std::string> PassformPruefen(wxWindow* fenster);
@@ -18,6 +19,9 @@ std::string ControlBeschreibung(wxWindow* control);
 // The platform's part: tabs of the notebook whose caption the native control does not show whole
 // (cut, or scrolled out of the tab row).
 std::vector<std::string> ReiterPruefen(wxNotebook* buch);
+
+// Where the control's outer edges lie on the screen, its border included.
+wxRect AussenAufDemSchirm(wxWindow* control);
 
 // A dialog with each of the faults above made on purpose, and the findings the check must give
 // for it: the check's own test.

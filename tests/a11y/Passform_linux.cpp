@@ -42,3 +42,6 @@ std::vector<std::string> ReiterPruefen(wxNotebook* buch) {
   }
   return befunde;
 }
+
+// On GTK a control's screen position is that of its outer edges.
+wxRect AussenAufDemSchirm(wxWindow* control) { return control->GetScreenRect(); }

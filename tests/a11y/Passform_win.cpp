@@ -20,3 +20,11 @@ std::vector<std::string> ReiterPruefen(wxNotebook* buch) {
   }
   return befunde;
 }
+
+// A control's screen position is that of its client area, which lies inside its border: a bordered
+// edit would seem moved right and down by its border's width. Its place in its parent is that of
+// its outer edges (a spin control's with its edit).
+wxRect AussenAufDemSchirm(wxWindow* control) {
+  if (control->IsTopLevel() || !control->GetParent()) return control->GetScreenRect();
+  return wxRect(control->GetParent()->ClientToScreen(control->GetPosition()), control->GetSize());
+}
