@@ -303,6 +303,19 @@ void TBackFontDlg::VorschauAktualisieren() {
   EditTest->SetForegroundColour(FarbeZuWx(neu.Farbe));
   EditTest->SetBackgroundColour(FarbeZuWx(NewBackColor()));
   EditTest->Refresh();
+  // The sample shows the chosen font at its size: where it needs more room than the window has,
+  // the window grows (inside the work area), so the buttons below it keep theirs.
+  if (wxSizer* sizer = GetSizer()) {
+    EditTest->InvalidateBestSize();
+    const wxSize noetig = ClientToWindowSize(sizer->CalcMin());
+    const wxSize jetzt = GetSize();
+    if (noetig.x > jetzt.x || noetig.y > jetzt.y) {
+      SetMinSize(wxSize(std::max(GetMinSize().x, noetig.x), std::max(GetMinSize().y, noetig.y)));
+      SetSize(wxSize(std::max(jetzt.x, noetig.x), std::max(jetzt.y, noetig.y)));
+      ImArbeitsbereichHalten(this);
+    }
+    Layout();
+  }
 }
 
 void TBackFontDlg::GroesseVerlassen() {
