@@ -105,15 +105,7 @@ bool HaeltNeueBytes(TSichererOrdner& o, const TJournalPlan::TDatei& d) {
   int64_t groesse = -1;
   double datum = 0;
   if (!o.DateiInfo(d.Ziel, groesse, datum) || groesse != d.Groesse) return false;
-  const std::unique_ptr<dateizugriff::TLeseDatei> datei = o.LeseDatei(d.Ziel);
-  TSha256 sha;
-  std::vector<char> puffer(kDateiBlock);
-  int64_t bytes = 0;
-  while (const std::size_t n = datei->Lesen(puffer.data(), puffer.size())) {
-    sha.Hinzufuegen(puffer.data(), n);
-    bytes += static_cast<int64_t>(n);
-  }
-  return bytes == d.Groesse && sha.Ende() == d.Sha256;
+  return HaeltBytes(o, d.Ziel, d.Groesse, d.Sha256);
 }
 
 std::vector<std::string> Felder(const std::string& text) {
@@ -200,6 +192,18 @@ void TInstallJournal::Entfernen() {
   int code = 0;
   if (!FOrdner.Entfernen(kJournalName, code))
     throw EOSError(FOrdner.Voll(kJournalName) + ": " + OSFehlerBeschreibung(code), code);
+}
+
+bool HaeltBytes(TSichererOrdner& installation, const std::string& rel, int64_t groesse, const TSha256Wert& sha256) {
+  const std::unique_ptr<dateizugriff::TLeseDatei> datei = installation.LeseDatei(rel);
+  TSha256 sha;
+  std::vector<char> puffer(kDateiBlock);
+  int64_t bytes = 0;
+  while (const std::size_t n = datei->Lesen(puffer.data(), puffer.size())) {
+    sha.Hinzufuegen(puffer.data(), n);
+    bytes += static_cast<int64_t>(n);
+  }
+  return bytes == groesse && sha.Ende() == sha256;
 }
 
 void PlanZuruecknehmen(TSichererOrdner& o, const TJournalPlan& plan, const TJournalWarten& warten,

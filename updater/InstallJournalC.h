@@ -76,6 +76,10 @@ class TInstallJournal {
   std::unique_ptr<dateizugriff::TExklusiveDatei> FDatei;
 };
 
+// True when the file at rel (opened as itself, never through a link) holds exactly groesse bytes
+// with this fingerprint.
+bool HaeltBytes(TSichererOrdner& installation, const std::string& rel, int64_t groesse, const TSha256Wert& sha256);
+
 // Takes back the steps of a plan not marked complete: each kept old file returns to its place,
 // each new file that was put in place and each temporary copy goes, and the new folders go when
 // they are empty. Renames blocked by another program are tried again (251 times, 25 ms apart).

@@ -621,16 +621,7 @@ void InstalliertWieGelistet(TUpdaterLauf& lauf) {
   // The bytes of the installed file (never read through a link) are those received for it.
   auto empfangeneBytes = [&](const std::string& rel) {
     const TEmpfang* empfang = lauf.Empfangen.Finden(rel);
-    if (!empfang) return false;
-    const std::unique_ptr<dateizugriff::TLeseDatei> datei = inst.LeseDatei(rel);
-    TSha256 sha;
-    std::vector<char> puffer(kDateiBlock);
-    int64_t bytes = 0;
-    while (const std::size_t n = datei->Lesen(puffer.data(), puffer.size())) {
-      sha.Hinzufuegen(puffer.data(), n);
-      bytes += static_cast<int64_t>(n);
-    }
-    return bytes == empfang->Groesse && sha.Ende() == empfang->Sha256;
+    return empfang && HaeltBytes(inst, rel, empfang->Groesse, empfang->Sha256);
   };
   for (const TGelistet& g : lauf.Gelistet) {
     if (!lauf.ServerFiles.Enthaelt(g.Pfad)) continue;  // an archive, unpacked into what it holds
