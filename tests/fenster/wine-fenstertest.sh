@@ -29,5 +29,8 @@ else
   rm -rf "$arbeit/wine"
   cp -a "$vorlage" "$arbeit/wine" || { echo "The Wine prefix $vorlage could not be copied"; exit 1; }
 fi
+# No window manager runs on this X server. Wine would hand its windows to one and, each time a
+# window is hidden or closed, wait two seconds for it to confirm; its windows are its own here.
+printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$arbeit/wine/user.reg"
 export WINEPREFIX=$arbeit/wine
 wine "$programm" "$@"
