@@ -141,7 +141,14 @@ void Senden(std::vector<INPUT> ereignisse, const std::string& taste) {
   if (protokoll)
     std::fprintf(stderr, "key %s: %zu events (%u sent), %ld -> %ld\n", taste.c_str(), ereignisse.size(), gesendet,
                  ziel - static_cast<long>(ereignisse.size()), ziel);
-  const bool angekommen = fenstertest::WartenBis([ziel] { return gTastenEreignisse >= ziel; }, 5000);
+  // Wine drops a key message when it is taken from the queue with no window of the thread holding
+  // the focus: a key whose window closed on its press is not waited for once no key is queued.
+  const bool angekommen = fenstertest::WartenBis(
+      [ziel, fenster] {
+        return gTastenEreignisse >= ziel ||
+               ((!fenster || !fenster->IsShown()) && !(HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY));
+      },
+      5000);
   if (!angekommen && fenster && fenster->IsShown())
     ADD_FAILURE() << "Key " << taste << " did not reach the test's windows within 5 s ("
                   << fenstertest::FensterBeschreibung().utf8_str() << ")";
