@@ -12,11 +12,15 @@
 
 namespace fenstertest {
 
+// The modal dialog has been ended. On Windows a dialog stays modal until its ShowModal returns,
+// which a test acting from inside it holds up; EndModal hides it at once on every platform.
+inline bool DialogBeendet(wxDialog* d) { return !d->IsModal() || !d->IsShown(); }
+
 // Ends a dialog that a failed check left open, so that a failing test never hangs.
 struct TModalEnde {
   wxDialog* Dialog;
   ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 3000)) Dialog->EndModal(wxID_ABORT);
+    if (!WartenBis([&] { return DialogBeendet(Dialog); }, 3000)) Dialog->EndModal(wxID_ABORT);
   }
 };
 

@@ -8,26 +8,13 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/FrageDialogeFake.h"
 #include "tests/fakes/Sprecher.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
 #include "tests/schedule/SpielDialogeTestDaten.h"
 
 using namespace fenstertest;
 
 namespace {
-
-bool Gesagt(TFakeSprecher& s, const std::string& text) {
-  for (const auto& g : s.Gesprochen())
-    if (g == text) return true;
-  return false;
-}
-
-// Ends a dialog that a failed check left open, so that a failing test never hangs.
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
 
 // Records every call of the acceptance handler and answers with Antwort.
 struct TAufnahme {
