@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -214,9 +215,25 @@ bool MenueOffen() {
   return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
 }
 
+// Wine takes the state of Alt, Ctrl and Shift from the X server whenever a window of the test gets
+// the X focus (a dialog that opens, a window the harness activates), and the X server never saw
+// the keys sent here: a modifier held across that moment counts as released. So a key goes out in
+// one input together with its modifiers, pressed before it and released after it.
+std::vector<WORD> gModifikatorenGedrueckt;  // held for the next key
+std::vector<WORD> gModifikatorenGesendet;   // already released with the last key
+
 void ModifikatorSenden(int maske, bool gedrueckt, const std::string& name) {
   const WORD vk = maske == wxMOD_CONTROL ? VK_CONTROL : maske == wxMOD_ALT ? VK_MENU : VK_SHIFT;
-  Senden({TastenEingabe(vk, gedrueckt, false)}, name);
+  if (gedrueckt) {
+    gModifikatorenGedrueckt.push_back(vk);
+    return;
+  }
+  const auto it = std::find(gModifikatorenGesendet.begin(), gModifikatorenGesendet.end(), vk);
+  if (it != gModifikatorenGesendet.end()) {
+    gModifikatorenGesendet.erase(it);
+    return;
+  }
+  Senden({TastenEingabe(vk, false, false)}, name);
 }
 
 void ZeichenSenden(int code, const std::string& taste) {
@@ -231,9 +248,12 @@ void ZeichenSenden(int code, const std::string& taste) {
     }
   }
   std::vector<INPUT> ereignisse;
+  for (const WORD vk : gModifikatorenGedrueckt) ereignisse.push_back(TastenEingabe(vk, true, false));
   if (t.Vk == 0) {
     if (code <= 0 || code > 0xFFFF) {
       ADD_FAILURE() << "Key " << taste << " has no key on the test keyboard";
+      gModifikatorenGesendet = std::move(gModifikatorenGedrueckt);
+      gModifikatorenGedrueckt.clear();
       return;
     }
     for (const bool gedrueckt : {true, false}) {
@@ -249,6 +269,10 @@ void ZeichenSenden(int code, const std::string& taste) {
     ereignisse.push_back(TastenEingabe(t.Vk, false, t.Erweitert));
     if (umschalt) ereignisse.push_back(TastenEingabe(VK_SHIFT, false, false));
   }
+  for (auto it = gModifikatorenGedrueckt.rbegin(); it != gModifikatorenGedrueckt.rend(); ++it)
+    ereignisse.push_back(TastenEingabe(*it, false, false));
+  gModifikatorenGesendet = std::move(gModifikatorenGedrueckt);
+  gModifikatorenGedrueckt.clear();
   Senden(std::move(ereignisse), taste);
 }
 
