@@ -222,6 +222,14 @@ bool MenueOffen() {
 std::vector<WORD> gModifikatorenGedrueckt;  // held for the next key
 std::vector<WORD> gModifikatorenGesendet;   // already released with the last key
 
+// The held modifiers went out with their key. A key typed into a dialog that this key opened goes
+// out before this key's own releases are asked for, so they are kept until then.
+void ModifikatorenLoslassen() {
+  gModifikatorenGesendet.insert(gModifikatorenGesendet.end(), gModifikatorenGedrueckt.begin(),
+                                gModifikatorenGedrueckt.end());
+  gModifikatorenGedrueckt.clear();
+}
+
 void ModifikatorSenden(int maske, bool gedrueckt, const std::string& name) {
   const WORD vk = maske == wxMOD_CONTROL ? VK_CONTROL : maske == wxMOD_ALT ? VK_MENU : VK_SHIFT;
   if (gedrueckt) {
@@ -252,8 +260,7 @@ void ZeichenSenden(int code, const std::string& taste) {
   if (t.Vk == 0) {
     if (code <= 0 || code > 0xFFFF) {
       ADD_FAILURE() << "Key " << taste << " has no key on the test keyboard";
-      gModifikatorenGesendet = std::move(gModifikatorenGedrueckt);
-      gModifikatorenGedrueckt.clear();
+      ModifikatorenLoslassen();
       return;
     }
     for (const bool gedrueckt : {true, false}) {
@@ -271,8 +278,7 @@ void ZeichenSenden(int code, const std::string& taste) {
   }
   for (auto it = gModifikatorenGedrueckt.rbegin(); it != gModifikatorenGedrueckt.rend(); ++it)
     ereignisse.push_back(TastenEingabe(*it, false, false));
-  gModifikatorenGesendet = std::move(gModifikatorenGedrueckt);
-  gModifikatorenGedrueckt.clear();
+  ModifikatorenLoslassen();
   Senden(std::move(ereignisse), taste);
 }
 
