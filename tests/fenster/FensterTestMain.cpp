@@ -266,7 +266,7 @@ wxTopLevelWindow* AktivesFenster() {
   return nullptr;
 }
 
-void EinmalVerarbeiten() {
+void EinmalVerarbeitenJetzt() {
   wxTheApp->ProcessPendingEvents();
   // Pending() and Dispatch() serve only a running event loop (a modal dialog's); outside one, a
   // yield is what hands the window system's events (keys, timers) to the windows.
@@ -278,6 +278,8 @@ void EinmalVerarbeiten() {
   }
   wxTheApp->ProcessIdle();
 }
+
+void EinmalVerarbeiten() { plattform::Verarbeiten(EinmalVerarbeitenJetzt); }
 
 void Warten(int ms) {
   const auto ende = Uhr::now() + std::chrono::milliseconds(ms);

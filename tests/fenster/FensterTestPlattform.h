@@ -29,6 +29,10 @@ void StapelDesTestsAusgeben();
 // true; never while an earlier call of it still runs.
 void Wiederholen(std::function<bool()> schritt);
 
+// Runs one round of event handling (runde). Where a menu's own loop holds the thread until the menu
+// closes, the platform lets the test go on while the menu is open.
+void Verarbeiten(void (*runde)());
+
 // A menu of the toolkit is open and holds the keyboard.
 bool MenueOffen();
 

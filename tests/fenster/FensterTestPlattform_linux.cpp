@@ -337,4 +337,6 @@ void MeldungenMelden(const char* wann) {
 // GTK's own dialogs are reached only through wx's classes, which the modal hook meets.
 void FremdeDialogeUeberwachen() {}
 
+void Verarbeiten(void (*runde)()) { runde(); }
+
 }  // namespace fenstertest::plattform

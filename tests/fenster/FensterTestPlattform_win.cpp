@@ -65,6 +65,34 @@ void PruefungFehlgeschlagen(const wxString& datei, int zeile, const wxString& fu
                 << ": " << bedingung.utf8_str() << (text.empty() ? "" : " (" + text.utf8_string() + ")");
 }
 
+// A menu of the system runs a loop of its own that holds the thread until the menu closes; a test
+// that opens a menu by key must still go on to choose from it. So the test runs on the thread's own
+// fiber and hands each round of event handling to a fiber of its own; while that fiber sits in a
+// menu's loop, a timer of the loop gives control back to the test after each turn.
+LPVOID gTestFaser = nullptr;
+LPVOID gRundenFaser = nullptr;
+void (*gRunde)() = nullptr;
+bool gTestWartet = false;   // the test handed a round over and waits for its end
+int gSchritteLaufen = 0;    // harness steps that run on the round's fiber (they wait for their menus)
+
+void CALLBACK Runden(void*) {
+  for (;;) {
+    gRunde();
+    SwitchToFiber(gTestFaser);
+  }
+}
+
+bool ImMenue() {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
+}
+
+void CALLBACK Herzschlag(HWND, UINT, UINT_PTR, DWORD) {
+  if (gRundenFaser && GetCurrentFiber() == gRundenFaser && gTestWartet && gSchritteLaufen == 0 && ImMenue())
+    SwitchToFiber(gTestFaser);
+}
+
 struct TWiederholung {
   std::function<bool()> Schritt;
   bool Laeuft = false;
@@ -78,7 +106,9 @@ void CALLBACK WiederholungFaellig(HWND, UINT, UINT_PTR id, DWORD) {
   // The step may run a modal loop of its own, which serves this timer again.
   if (w->Laeuft) return;
   w->Laeuft = true;
+  ++gSchritteLaufen;
   const bool fertig = w->Schritt();
+  --gSchritteLaufen;
   w->Laeuft = false;
   if (fertig) {
     KillTimer(nullptr, id);
@@ -175,6 +205,9 @@ void NachWxStart() {
   static wxGUIEventLoop schleife;
   wxEventLoopBase::SetActive(&schleife);
   gNachrichtenHaken = SetWindowsHookExW(WH_KEYBOARD, TasteGeholt, nullptr, GetCurrentThreadId());
+  gTestFaser = ConvertThreadToFiber(nullptr);
+  if (gTestFaser) gRundenFaser = CreateFiberEx(64 * 1024, 16 * 1024 * 1024, 0, Runden, nullptr);
+  if (gRundenFaser) SetTimer(nullptr, 0, 10, Herzschlag);
   wxSetAssertHandler(PruefungFehlgeschlagen);
 }
 
@@ -209,10 +242,17 @@ void Wiederholen(std::function<bool()> schritt) {
   gWiederholungen[id] = std::make_shared<TWiederholung>(TWiederholung{std::move(schritt)});
 }
 
-bool MenueOffen() {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
+bool MenueOffen() { return ImMenue(); }
+
+void Verarbeiten(void (*runde)()) {
+  if (!gRundenFaser || GetCurrentFiber() != gTestFaser) {
+    runde();
+    return;
+  }
+  gRunde = runde;
+  gTestWartet = true;
+  SwitchToFiber(gRundenFaser);
+  gTestWartet = false;
 }
 
 // Wine takes the state of Alt, Ctrl and Shift from the X server whenever a window of the test gets
