@@ -20,21 +20,12 @@ std::wstring Breit(const std::string& s) {
   return std::wstring(u.begin(), u.end());
 }
 
-std::wstring ModulPfad(HANDLE prozess) {
-  wchar_t puffer[MAX_PATH * 4];
-  DWORD laenge = MAX_PATH * 4;
-  if (!QueryFullProcessImageNameW(prozess, 0, puffer, &laenge)) return {};
-  return std::wstring(puffer, laenge);
-}
-
 struct TSuche {
   std::wstring Ende;
-  std::wstring EigenesBild;
   HWND Gefunden = nullptr;
 };
 
-// The first visible top-level window whose caption ends with the name and that belongs to a process
-// running our own program file.
+// The first visible top-level window whose caption ends with the name.
 BOOL CALLBACK FensterPruefen(HWND wnd, LPARAM daten) {
   auto* s = reinterpret_cast<TSuche*>(daten);
   if (!IsWindowVisible(wnd)) return TRUE;
@@ -44,14 +35,6 @@ BOOL CALLBACK FensterPruefen(HWND wnd, LPARAM daten) {
   const std::wstring t(titel, static_cast<std::size_t>(n));
   const auto pos = t.find(s->Ende);
   if (s->Ende.empty() || pos == std::wstring::npos || pos != t.size() - s->Ende.size()) return TRUE;
-  DWORD pid = 0;
-  GetWindowThreadProcessId(wnd, &pid);
-  HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-  if (!p) return TRUE;
-  const std::wstring bild = ModulPfad(p);
-  CloseHandle(p);
-  if (bild.empty() || CompareStringOrdinal(bild.c_str(), -1, s->EigenesBild.c_str(), -1, TRUE) != CSTR_EQUAL)
-    return TRUE;
   s->Gefunden = wnd;
   return FALSE;
 }
@@ -75,7 +58,6 @@ bool InstanzAnfrageSenden(const std::string& name, const TInstanzNachricht& n, i
   if (n.Text.size() > kInstanzMaxText) return false;
   TSuche suche;
   suche.Ende = Breit(name);
-  suche.EigenesBild = ModulPfad(GetCurrentProcess());
   EnumWindows(&FensterPruefen, reinterpret_cast<LPARAM>(&suche));
   if (!suche.Gefunden) return false;
   HWND wnd = suche.Gefunden;
