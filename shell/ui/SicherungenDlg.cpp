@@ -37,9 +37,19 @@ int KnopfBreite(wxButton* b) {
 
 // A letter typed in the explanation presses the button with that accelerator letter, and the key
 // goes no further. The letters come as key presses: a read-only text gives no character events
-// for them.
+// for them. Enter presses the default button: a multi-line edit of Windows would keep it.
 void TastenZuKnoepfen(wxDialog* dialog, wxTextCtrl* memo) {
   memo->Bind(wxEVT_KEY_DOWN, Abgesichert([dialog](wxKeyEvent& ev) {
+    const bool enter = ev.GetKeyCode() == WXK_RETURN || ev.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (enter && !ev.HasAnyModifiers()) {
+      auto* knopf = wxDynamicCast(dialog->GetDefaultItem(), wxButton);
+      if (knopf && knopf->IsEnabled()) {
+        wxCommandEvent klick(wxEVT_BUTTON, knopf->GetId());
+        klick.SetEventObject(knopf);
+        knopf->GetEventHandler()->ProcessEvent(klick);
+      }
+      return;
+    }
     if (!DialogTasteBehandeln(dialog, ev)) ev.Skip();
   }));
 }
