@@ -60,8 +60,8 @@ class Hauptfenster : public ::testing::Test {
   std::vector<int> HilfeSeiten;
 
   std::string App() const { return Tmp.Datei("app"); }
-  std::string Ini() const { return App() + "/Ordvane/Ordvane.ini"; }
-  std::string SicherungsOrdner() const { return App() + "/Ordvane/Sicherungen"; }
+  std::string Ini() const { return (fs::path(App()) / "Ordvane" / "Ordvane.ini").string(); }
+  std::string SicherungsOrdner() const { return (fs::path(App()) / "Ordvane" / "Sicherungen").string(); }
 
   void Starten(const std::vector<std::string>& parameter = {}) {
     StartenOhneWarten(parameter);
@@ -397,7 +397,7 @@ TEST_F(Hauptfenster, BefehleUeberTastenUndMnemonics) {
   ASSERT_EQ(dialoge.size(), 2u);
   EXPECT_FALSE(dialoge[0].first);
   EXPECT_TRUE(dialoge[1].first);
-  EXPECT_EQ(dialoge[1].second, Tmp.Pfad().string() + "/");
+  EXPECT_EQ(dialoge[1].second, (Tmp.Pfad() / "").string());
 
   // The halls and teams windows: by shortcut, by the buttons' letter keys and by Enter in their edits.
   auto welchesFenster = [](wxDialog* d) -> std::string {
@@ -944,7 +944,7 @@ TEST_F(Hauptfenster, KnoepfeBeschriftungenUndLetzteDateienPerTaste) {
   EXPECT_TRUE(WartenBis([&] { return dialoge.size() == 1; }));
   ASSERT_EQ(dialoge.size(), 1u);
   EXPECT_FALSE(dialoge[0].first);
-  EXPECT_EQ(dialoge[0].second, Tmp.Pfad().string() + "/");
+  EXPECT_EQ(dialoge[0].second, (Tmp.Pfad() / "").string());
 
   // A recent-files item opens its file and puts the focus into the name.
   Fokussieren(Form->Edit(5));

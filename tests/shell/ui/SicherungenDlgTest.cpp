@@ -115,8 +115,11 @@ TEST(SicherungAuswahl, ListeDetailsUndErgebnis) {
   std::string tief = "/netz/verein";
   for (int i = 0; i < 12; ++i) tief += "/Ordner mit langem Namen " + std::to_string(i);
   const std::string original = tief + "/Herbst.ovq";
-  const std::string bekannt = tmp.Schreiben("S/Herbst_20240105_120000_000_00000001.ovq", "x");
-  const std::string unbekannt = tmp.Schreiben("S/Alt_20240101_090000_000_ABCDEF01.ovq", "x");
+  // The dialog names the backups with the platform's separators.
+  const std::string bekannt =
+      fs::path(tmp.Schreiben("S/Herbst_20240105_120000_000_00000001.ovq", "x")).make_preferred().string();
+  const std::string unbekannt =
+      fs::path(tmp.Schreiben("S/Alt_20240101_090000_000_ABCDEF01.ovq", "x")).make_preferred().string();
   tmp.Schreiben("S/Sicherungen.ini", "[Backup.Herbst_20240105_120000_000_00000001]\r\nOriginalDatei=" + original +
                                          "\r\nZeitpunktExakt=20240105_120000_000\r\n");
 
