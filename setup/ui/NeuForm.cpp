@@ -162,7 +162,10 @@ void TNeuForm::LogoVorschauAktualisieren() {
 void TNeuForm::LogoBildEinpassen() {
   const wxSize platz = FLogoPanel->GetClientSize();
   if (!FBild.IsOk() || platz.x < 2 || platz.y < 2) {
+    // Hidden, not only empty: Windows' older common controls have wx draw the picture itself, and
+    // it cannot draw an empty one.
     FLogoImage->SetBitmap(wxNullBitmap);
+    FLogoImage->Hide();
     FLogoPanel->Layout();
     return;
   }
@@ -172,6 +175,7 @@ void TNeuForm::LogoBildEinpassen() {
   const int b = std::max(1, static_cast<int>(FBild.GetWidth() * faktor));
   const int hh = std::max(1, static_cast<int>(FBild.GetHeight() * faktor));
   FLogoImage->SetBitmap(wxBitmap(FBild.Scale(b, hh, wxIMAGE_QUALITY_HIGH)));
+  FLogoImage->Show();
   FLogoPanel->Layout();
 }
 
