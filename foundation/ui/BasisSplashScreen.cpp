@@ -10,6 +10,8 @@ TSplashScreenForm::TSplashScreenForm(wxWindow* owner, const std::string& filenam
   Image1 = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
   SetClientSize(FromDIP(wxSize(347, 240)));
   Image1->SetSize(GetClientSize());
+  // Shown only with a picture: Windows cannot draw an empty one.
+  Image1->Hide();
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
     Timer1.Stop();
     FGeschlossenS = true;
@@ -41,6 +43,7 @@ bool TSplashScreenForm::BildLaden() {
   Image1->SetBitmap(bitmap);
   SetClientSize(bild.GetWidth(), bild.GetHeight());
   Image1->SetSize(0, 0, bild.GetWidth(), bild.GetHeight());
+  Image1->Show();
   CentreOnScreen();
   return true;
 }
