@@ -35,7 +35,7 @@ TEST(HalleErstellenForm, NameVerwendungUndFinaleMitDerTastatur) {
     Tippen("   ");
     EXPECT_FALSE(dlg.OkButton()->IsEnabled());
     Taste(WXK_RETURN);
-    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_TRUE(dlg.IsShown());
     Taste('A', wxMOD_CONTROL);
     Tippen(" Sporthalle ");
     Taste(WXK_TAB);          // use: men

@@ -98,9 +98,9 @@ TEST(HallenForm, VierHallenEineFuenfteBearbeitenUndEntfernen) {
     // after removing one, adding works again
     HalleHinzufuegen(&fenster, "Ost");
     Taste(WXK_ESCAPE);  // does not close the window
-    EXPECT_TRUE(fenster.IsModal());
+    EXPECT_TRUE(fenster.IsShown());
     Taste(WXK_RETURN);
-    if (fenster.IsModal()) fenster.EndModal(wxID_ABORT);
+    if (fenster.IsShown()) fenster.EndModal(wxID_ABORT);
   });
   ASSERT_EQ(fenster.ShowModal(), wxID_OK);
   ASSERT_EQ(fenster.Hallen.Count(), 4);

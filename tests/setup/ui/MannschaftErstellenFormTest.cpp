@@ -23,12 +23,12 @@ TEST(MannschaftErstellenForm, EingabeAuswahlAusDerListeUndGruppe) {
     EXPECT_FALSE(dlg.OkButton()->IsEnabled());
     // Enter while OK is disabled says which field is missing; the dialog stays.
     Taste(WXK_RETURN);
-    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_TRUE(dlg.IsShown());
     EXPECT_EQ(sprecher.Gesprochen(), std::vector<std::string>{"Name fehlt."});
     Tippen("  Wien 1 ");
     EXPECT_FALSE(dlg.OkButton()->IsEnabled());  // the nation is in use and empty
     Taste(WXK_RETURN);
-    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_TRUE(dlg.IsShown());
     EXPECT_EQ(sprecher.Gesprochen().back(), "Nation fehlt.");
     Taste('T', wxMOD_ALT);
     EXPECT_EQ(wxWindow::FindFocus(), dlg.Edit(3));

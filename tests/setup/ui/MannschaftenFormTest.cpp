@@ -160,7 +160,7 @@ TEST(MannschaftenForm, SechsunddreissigTeamsMitSpielernUndGrenzen) {
     EXPECT_EQ(meldungen.Fragen.back(), "Möchtest du die Mannschaft \"D01\" wirklich entfernen?");
     EXPECT_EQ(fenster.TeamListe()->Auswahl(), 0);
     Taste('K', wxMOD_ALT);
-    if (fenster.IsModal()) fenster.EndModal(wxID_ABORT);
+    if (fenster.IsShown()) fenster.EndModal(wxID_ABORT);
   });
   ASSERT_EQ(fenster.ShowModal(), wxID_OK);
   const TMannschaften& m = fenster.Mannschaften;
@@ -254,11 +254,11 @@ TEST(MannschaftenForm, SchalterFilterUndPruefungBeimOk) {
     ASSERT_EQ(meldungen.Meldungen.size(), 2u);
     EXPECT_EQ(meldungen.Meldungen[1].Art, TMeldungArt::Warnung);
     EXPECT_EQ(meldungen.Meldungen[1].Text.rfind("Bei 2 Mannschaften fehlt die Nation.", 0), 0u);
-    EXPECT_TRUE(fenster.IsModal());
+    EXPECT_TRUE(fenster.IsShown());
     EXPECT_EQ(fenster.TeamListe()->Text(fenster.TeamListe()->Auswahl(), 0), "Amstetten");
     // Escape does not close; Close does, without the check
     Taste(WXK_ESCAPE);
-    EXPECT_TRUE(fenster.IsModal());
+    EXPECT_TRUE(fenster.IsShown());
     Taste('C', wxMOD_ALT);
   });
   EXPECT_EQ(fenster.ShowModal(), wxID_CANCEL);

@@ -48,7 +48,7 @@ TEST(NeuForm, TurnierMitLogoPerTastatur) {
     Taste(WXK_TAB);
     Taste(WXK_RETURN);  // a name of blanks: beep, to the name
     EXPECT_EQ(wxWindow::FindFocus(), dlg.LabeledEdit(1));
-    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_TRUE(dlg.IsShown());
     Taste('A', wxMOD_CONTROL);
     Tippen("Brennik-Cup");
     EXPECT_TRUE(dlg.OkButton()->IsEnabled());

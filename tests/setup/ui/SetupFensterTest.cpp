@@ -52,7 +52,7 @@ void ZweiteZeileEntfernenUndOk(TFakeMeldungen& meldungen) {
     Taste(WXK_DELETE);
     Warten(100);
     Taste(WXK_RETURN);
-    if (d->IsModal()) d->EndModal(wxID_ABORT);
+    if (d->IsShown()) d->EndModal(wxID_ABORT);
   });
 }
 
@@ -130,7 +130,7 @@ TEST(SetupFenster, SpielerMitTorschuetzenzeilenUndFrischeIds) {
     Taste(WXK_DELETE);
     EXPECT_TRUE(WartenBis([&] { return fenster->SpielerListe()->Zeilenzahl() == 0; }));
     Taste(WXK_RETURN);
-    if (dlg->IsModal()) dlg->EndModal(wxID_ABORT);
+    if (dlg->IsShown()) dlg->EndModal(wxID_ABORT);
   });
   EXPECT_EQ(MannschaftenBearbeiten(nullptr, d), TStammdatenErgebnis::Abgelehnt);
   ASSERT_EQ(meldungen.Anzeigen.size(), 1u);
@@ -164,7 +164,7 @@ TEST(SetupFenster, SpielerMitTorschuetzenzeilenUndFrischeIds) {
     Taste('M', wxMOD_ALT);
     Aktivieren(&fenster);
     Taste('K', wxMOD_ALT);
-    if (fenster.IsModal()) fenster.EndModal(wxID_ABORT);
+    if (fenster.IsShown()) fenster.EndModal(wxID_ABORT);
   });
   ASSERT_EQ(fenster.ShowModal(), wxID_OK);
   ASSERT_EQ(fenster.Mannschaften.Count(), 2);

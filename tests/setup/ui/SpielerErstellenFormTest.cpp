@@ -20,7 +20,7 @@ TEST(SpielerErstellenForm, PflichtfelderNummerUndZusatzdaten) {
     Tippen("Anna");
     Taste(WXK_RETURN);  // last name empty: beep, focus there
     EXPECT_EQ(wxWindow::FindFocus(), dlg.Edit(2));
-    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_TRUE(dlg.IsShown());
     Tippen("Berger");
     Taste(WXK_TAB);
     Tippen("   ");
@@ -39,7 +39,7 @@ TEST(SpielerErstellenForm, PflichtfelderNummerUndZusatzdaten) {
     Taste(WXK_RETURN);  // a new line in the memo
     Tippen("zweite  ");
     Taste(WXK_RETURN);
-    EXPECT_TRUE(dlg.IsModal());
+    EXPECT_TRUE(dlg.IsShown());
     Taste('K', wxMOD_ALT);
   });
   ASSERT_EQ(dlg.ShowModal(), wxID_OK);
