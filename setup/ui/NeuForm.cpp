@@ -26,6 +26,15 @@ bool LogoDekodierbar(const std::string& format, const TBytes& daten) {
   }
 }
 
+// The key is the access key ("&" letter) of the caption.
+bool IstZugriffstaste(const wxKeyEvent& ev, const wxString& beschriftung) {
+  wxString ohne;
+  const int i = wxControl::FindAccelIndex(beschriftung, &ohne);
+  if (i == wxNOT_FOUND) return false;
+  const wxChar taste = ev.GetUnicodeKey() != WXK_NONE ? ev.GetUnicodeKey() : static_cast<wxChar>(ev.GetKeyCode());
+  return wxToupper(taste) == wxToupper(ohne[static_cast<size_t>(i)]);
+}
+
 }  // namespace
 
 TNeuForm::TNeuForm(wxWindow* eltern)
@@ -224,6 +233,15 @@ void TNeuForm::BeimZeigen(wxInitDialogEvent&) {
 }
 
 void TNeuForm::TasteGedrueckt(wxKeyEvent& ev) {
+  if (ev.GetModifiers() == wxMOD_ALT && FButtonLogoLaden->IsEnabled() &&
+      IstZugriffstaste(ev, FButtonLogoLaden->GetLabel())) {
+    // The load button's access key loads without moving the focus (Windows would give it to the
+    // button first), so that the focus comes back to where the user was.
+    wxCommandEvent klick(wxEVT_BUTTON, FButtonLogoLaden->GetId());
+    klick.SetEventObject(FButtonLogoLaden);
+    FButtonLogoLaden->ProcessWindowEvent(klick);
+    return;
+  }
   wxWindow* fokus = FindFocus();
   const bool imEdit = fokus == FEdit[0] || fokus == FEdit[1] || fokus == FEdit[2];
   if (!IstEnter(ev.GetKeyCode()) || ev.GetModifiers() != wxMOD_NONE || !imEdit) {
