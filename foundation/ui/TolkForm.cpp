@@ -99,8 +99,11 @@ void FokusAnsagen(wxWindow* control, TTolkFokusHandler handler, bool eigenerS = 
     if (eintrag == gAnsager.end() || eintrag->second.Fenster.get() != control) return;
     if (eintrag->second.Handler) eintrag->second.Handler(control);
   };
-  control->Bind(wxEVT_SET_FOCUS, [ansagen](wxFocusEvent& event) {
+  control->Bind(wxEVT_SET_FOCUS, [control, ansagen](wxFocusEvent& event) {
     event.Skip();
+    // A native control that hands the focus on to a part of its own (the edit of a combo box on
+    // Windows) reports it once more: the user is still in the same control.
+    if (event.GetWindow() == control) return;
     ansagen();
   });
   InnerenFokusMelden(control, ansagen);

@@ -1,10 +1,10 @@
 // Focus announcements of a real window: what the recording screen reader hears when the user moves
 // to each control.
 #include <gtest/gtest.h>
-#include <wx/dataview.h>
 #include <wx/radiobox.h>
 #include <wx/wx.h>
 
+#include "foundation/ui/ReportListe.h"
 #include "foundation/ui/TolkForm.h"
 #include "tests/fakes/Sprecher.h"
 #include "tests/fenster/FensterTest.h"
@@ -21,7 +21,7 @@ struct TTestFenster {
   wxTextCtrl* Memo;
   wxComboBox* Halle;
   wxChoice* Runde;
-  wxDataViewListCtrl* Liste;
+  TReportListe* Liste;
   wxRadioBox* Kategorie;
   wxCheckBox* Gast;
   wxButton* Ok;
@@ -47,10 +47,10 @@ struct TTestFenster {
     sizer->Add(Runde);
     auto* listenLabel = new wxStaticText(Panel, wxID_ANY, "&Mannschaften:");
     sizer->Add(listenLabel);
-    sizer->Add(new wxStaticText(Panel, wxID_ANY, "Leer"));
-    Liste = new wxDataViewListCtrl(Panel, wxID_ANY, wxDefaultPosition, wxSize(200, 100));
-    Liste->AppendTextColumn("Name");
-    Liste->AppendItem(wxVector<wxVariant>{1, wxVariant("Adler")});
+    Liste = new TReportListe(Panel);
+    Liste->SetMinSize(wxSize(200, 100));
+    Liste->SpalteHinzufuegen("Name", 150);
+    Liste->ZeileHinzufuegen({"Adler"});
     TolkLabelRegistrieren(listenLabel, Liste);
     sizer->Add(Liste);
     Kategorie = new wxRadioBox(Panel, wxID_ANY, "&Kategorie", wxDefaultPosition, wxDefaultSize,
