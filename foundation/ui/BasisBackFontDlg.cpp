@@ -247,7 +247,7 @@ void TBackFontDlg::SchalterEinrichten() {
   const bool untereinanderS = FMaxLvFontsWidth + m + zeile > verfuegbar;
   auto* groesse = new wxBoxSizer(untereinanderS ? wxVERTICAL : wxHORIZONTAL);
   groesse->Add(LeSizeLabel, 0, untereinanderS ? wxBOTTOM : (wxALIGN_CENTER_VERTICAL | wxRIGHT), FromDIP(5));
-  groesse->Add(feld, 0, wxALIGN_CENTER_VERTICAL);
+  groesse->Add(feld, 0, untereinanderS ? 0 : wxALIGN_CENTER_VERTICAL);
 
   auto* rechts = new wxBoxSizer(wxVERTICAL);
   rechts->AddStretchSpacer(1);
