@@ -92,20 +92,24 @@ TEST(Meldung, TastenBeantwortenDieMeldung) {
 
 TEST(Meldung, TextImMemoUndStrgA) {
   const TMemoMeldungTexte texte = MeldungTexte();
-  wxString inhalt;
-  long von = -1, bis = -1;
+  wxString inhalt, markiert;
+  long von = -1, bis = -1, ende = -1;
   ImNaechstenDialog(
       [&](wxDialog*, wxTextCtrl* memo) {
         Taste('A', wxMOD_CONTROL);
         memo->GetSelection(&von, &bis);
+        ende = memo->GetLastPosition();
+        markiert = memo->GetStringSelection();
         Taste(WXK_ESCAPE);
       },
       &inhalt);
   EXPECT_EQ(MemoMeldungAnzeigen(nullptr, "Information", "Zeile 1\r\nZeile 2", 2, mkOk, texte, TSchrift{}, 0xFFFFFF, 0),
             1);
   EXPECT_EQ(inhalt, "Zeile 1\nZeile 2\n");
+  // The whole text is selected (a Windows edit counts a line break as two positions).
   EXPECT_EQ(von, 0);
-  EXPECT_EQ(bis, static_cast<long>(inhalt.length()));
+  EXPECT_EQ(bis, ende);
+  EXPECT_EQ(markiert, inhalt);
 
   ImNaechstenDialog([](wxDialog*, wxTextCtrl*) { Taste(WXK_ESCAPE); }, &inhalt);
   MemoMeldungAnzeigen(nullptr, "Leer", "", 5, mkOk, texte, TSchrift{}, 0xFFFFFF, 0);
