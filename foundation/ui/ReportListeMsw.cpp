@@ -40,7 +40,14 @@ TReportListe::TReportListe(wxWindow* eltern, wxWindowID id, bool mehrfachAuswahl
   Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& ev) {
     bool verbraucht = false;
     if (BeiTaste) Melden([&] { verbraucht = BeiTaste(ev); });
-    if (!verbraucht) ev.Skip();
+    if (verbraucht) return;
+    // Shift+F10 opens the row's menu here: left to the system, the release of F10 would also
+    // put the window's menu in keyboard mode once the row's menu is done.
+    if (ev.GetKeyCode() == WXK_F10 && ev.GetModifiers() == wxMOD_SHIFT && BeiKontextmenue) {
+      TastenKontextmenue();
+      return;
+    }
+    ev.Skip();
   });
   // A hidden column cannot be dragged open; the minimum is restored once the drag has ended.
   Bind(wxEVT_LIST_COL_BEGIN_DRAG, [this](wxListEvent& ev) {
