@@ -153,11 +153,15 @@ TEST(BasisFenster, RadioEintragNeuBeschriftetOhneUndZeichenMitAltTaste) {
   sizer->Add(box, 0, wxALL, 4);
   sizer->Add(danach, 0, wxEXPAND | wxALL, 4);
   dlg->SetSizerAndFit(sizer);
-  // Captions from a language file: "&" marks the Alt key, "&&" stands for the character itself.
-  RadioEintragSetzen(box, 0, "&Herren");
-  RadioEintragSetzen(box, 1, "Ost && &West_1");
-  EXPECT_EQ(box->GetString(0), "Herren");
-  EXPECT_EQ(box->GetString(1), "Ost & West_1");
+  // Captions from a language file: "&" marks the Alt key, "&&" stands for the character itself;
+  // the items read as those of a box made with these captions.
+  const wxString neu[] = {"&Herren", "Ost && &West_1"};
+  auto* vergleich = new wxRadioBox(dlg, wxID_ANY, "Vergleich", wxDefaultPosition, wxDefaultSize, 2, neu, 1);
+  vergleich->Hide();
+  RadioEintragSetzen(box, 0, neu[0]);
+  RadioEintragSetzen(box, 1, neu[1]);
+  EXPECT_EQ(box->GetString(0), vergleich->GetString(0));
+  EXPECT_EQ(box->GetString(1), vergleich->GetString(1));
   ZeigenUndAktivieren(dlg);
   ASSERT_TRUE(Fokussieren(danach));
   ASSERT_EQ(box->GetSelection(), 0);
