@@ -43,7 +43,8 @@ std::wstring Klasse(HWND h) {
 }
 
 // A dialog of the system that is not a window of wx (a message box, a common dialog called
-// directly) is about to become active: the test fails and the dialog is cancelled.
+// directly) is about to become active: the test fails and the dialog is ended, whatever buttons it
+// has (a message box with Yes and No only would not take a Cancel).
 LRESULT CALLBACK FensterWechsel(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HCBT_ACTIVATE) {
     const HWND h = reinterpret_cast<HWND>(wparam);
@@ -52,7 +53,7 @@ LRESULT CALLBACK FensterWechsel(int code, WPARAM wparam, LPARAM lparam) {
       GetWindowTextW(h, titel, 256);
       ADD_FAILURE() << "The test reached a dialog of the system \"" << wxString(titel).utf8_str()
                     << "\"; window tests answer it through PlattformDialogErsatzSetzen or a seam of the window";
-      PostMessageW(h, WM_COMMAND, IDCANCEL, 0);
+      EndDialog(h, IDCANCEL);
     }
   }
   return CallNextHookEx(gCbtHaken, code, wparam, lparam);
