@@ -65,12 +65,32 @@ inline bool Gesagt(TFakeSprecher& s, const std::string& text) {
   return false;
 }
 
+// The clipboard's text as it lies there. wx's own text object would hand Windows' CR LF line
+// breaks over as LF.
+class TRoherText : public wxDataObjectSimple {
+ public:
+  TRoherText() : wxDataObjectSimple(wxDF_UNICODETEXT) {}
+  wxString Text;
+  size_t GetDataSize() const override { return 0; }
+  bool GetDataHere(void*) const override { return false; }
+  bool SetData(size_t laenge, const void* daten) override {
+#ifdef __WXMSW__
+    Text = wxString(static_cast<const wchar_t*>(daten), laenge / sizeof(wchar_t));
+#else
+    Text = wxString::FromUTF8(static_cast<const char*>(daten), laenge);
+#endif
+    const size_t ende = Text.find(wxUniChar(0));
+    if (ende != wxString::npos) Text.Truncate(ende);
+    return true;
+  }
+};
+
 // The clipboard's text (empty when it holds none).
 inline std::string ZwischenablageText() {
   wxClipboardLocker sperre;
-  wxTextDataObject d;
+  TRoherText d;
   if (!wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || !wxTheClipboard->GetData(d)) return {};
-  return d.GetText().utf8_string();
+  return d.Text.utf8_string();
 }
 
 }  // namespace fenstertest

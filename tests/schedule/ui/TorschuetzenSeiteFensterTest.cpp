@@ -25,16 +25,6 @@ using namespace fenstertest;
 
 namespace {
 
-std::string Zwischenablage() {
-  std::string text;
-  if (wxTheClipboard->Open()) {
-    wxTextDataObject daten;
-    if (wxTheClipboard->GetData(daten)) text = daten.GetText().utf8_string();
-    wxTheClipboard->Close();
-  }
-  return text;
-}
-
 TSpielertoreRec Zeile(int32_t id, int tore, int vl = 0, int fw = 0, int et = 0) { return {id, tore, vl, fw, et, 0}; }
 
 // Men: Nord (1) against the guest team Süd (2) with scorers on both sides; women: Ost (3) against
@@ -123,13 +113,13 @@ TEST_F(TTorschuetzenTab, KategorieMeisterschaftZeilenUndKopieren) {
     TTorschuetzenAuswahl auswahl;
     TasteAn(t.T4ListView1, 'C', wxMOD_CONTROL);
     EXPECT_TRUE(Erwarten([&] { return Meldungen.Meldungen.size() == 1; }, "copy message"));
-    EXPECT_EQ(Zwischenablage(), TorschuetzenlisteKopierText(f.Spielplan, Turnier.Mannschaften, auswahl).Text);
+    EXPECT_EQ(ZwischenablageText(), TorschuetzenlisteKopierText(f.Spielplan, Turnier.Mannschaften, auswahl).Text);
     EXPECT_EQ(Meldungen.Meldungen[0].Text, TorschuetzenKopiertText(false));
     TasteAn(t.T4ListView1, 'C', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_TRUE(Erwarten([&] { return Meldungen.Meldungen.size() == 2; }, "copy message"));
     auswahl.BeideS = true;
     const std::string beide = TorschuetzenlisteKopierText(f.Spielplan, Turnier.Mannschaften, auswahl).Text;
-    EXPECT_EQ(Zwischenablage(), beide);
+    EXPECT_EQ(ZwischenablageText(), beide);
     EXPECT_NE(beide.find("Kategorie\tPlatz\t"), std::string::npos);
 
     // The championship box (Alt+M) drops the guest team and its matches: no rows, output off, and
@@ -151,7 +141,7 @@ TEST_F(TTorschuetzenTab, KategorieMeisterschaftZeilenUndKopieren) {
     EXPECT_EQ(TorschuetzenKeineEintraegeText(),
               "F\xC3\xBCr die gew\xC3\xA4hlte Ausgabe sind noch keine Torsch\xC3\xBCtzen vorhanden.");
     EXPECT_EQ(Meldungen.Meldungen.size(), 2u);
-    EXPECT_EQ(Zwischenablage(), beide);
+    EXPECT_EQ(ZwischenablageText(), beide);
     TasteAn(t.T4ListView1, 'M', wxMOD_ALT);
     EXPECT_TRUE(Erwarten([&] { return t.T4ListView1->Zeilenzahl() == 3; }, "guest rows back"));
     // The row last selected is selected again.
