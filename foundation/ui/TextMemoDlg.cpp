@@ -102,6 +102,11 @@ void DialogMemoEinrichten(wxDialog* dialog, wxTextCtrl* memo, const wxString& na
   memo->Bind(wxEVT_KEY_DOWN, Abgesichert([dialog](wxKeyEvent& ev) {
     if (!DialogTasteBehandeln(dialog, ev)) ev.Skip();
   }));
+  // A letter that comes as a character alone (typed through an input method, or a key that
+  // Windows delivers as a packet) presses its button too.
+  memo->Bind(wxEVT_CHAR, Abgesichert([dialog](wxKeyEvent& ev) {
+    if (!DialogTasteBehandeln(dialog, ev)) ev.Skip();
+  }));
   MemoFokusBeimZeigen(dialog, memo);
 }
 
