@@ -88,7 +88,9 @@ class SpielplanTasten : public ::testing::Test {
       Turnier.SpeichernS = false;
     };
     ASSERT_TRUE(ZeigenUndAktivieren(Form));
-    ASSERT_TRUE(Erwarten([&] { return Form->AktiveSeite() == startSeite; }, "the start tab"));
+    // The start tab is shown once the window runs: its main control takes the focus.
+    ASSERT_TRUE(Erwarten([&] { return Form->AktiveSeite() == startSeite && FokusIn(Form->Seite(startSeite)); },
+                         "the start tab with the focus"));
   }
 
   void TearDown() override {
