@@ -33,9 +33,12 @@ std::string U(const wxString& text) { return std::string(text.utf8_str()); }
 
 wxIconBundle AnwendungsIcons() {
 #ifdef __WXMSW__
-  // The icon resource of the program file, the one Explorer shows for it.
-  wxIconBundle ausDatei(wxT("aaaa"), wxGetInstance());
-  if (ausDatei.IsOk() && !ausDatei.IsEmpty()) return ausDatei;
+  // The icon resource of the program file, the one Explorer shows for it. A program file without
+  // one (a test program) takes the pictures below; wx would report the missing resource in a box.
+  if (::FindResource(wxGetInstance(), wxT("aaaa"), RT_GROUP_ICON)) {
+    wxIconBundle ausDatei(wxT("aaaa"), wxGetInstance());
+    if (ausDatei.IsOk() && !ausDatei.IsEmpty()) return ausDatei;
+  }
 #endif
   wxIconBundle icons;
   for (const char* const* bild : {aktualo16_xpm, aktualo32_xpm, aktualo48_xpm}) icons.AddIcon(wxIcon(bild));
