@@ -37,6 +37,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/ui/BeschriftungsTasten.h"
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/SchriftUndFarben.h"
@@ -110,6 +111,7 @@ class TBasisFensterT : public TBasis {
     if (titel.IsEmpty()) throw std::invalid_argument("every window needs a title");
     TBasis::Create(eltern, wxID_ANY, titel, wxDefaultPosition, wxDefaultSize, stil);
     HilfeShortcutEinrichten(this, hilfeThema);
+    BeschriftungsTastenEinrichten();
     this->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
       if (!HilfeTaste(this, ev.GetKeyCode(), ev.GetModifiers())) ev.Skip();
     });

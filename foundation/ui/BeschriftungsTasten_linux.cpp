@@ -1,0 +1,4 @@
+#include "foundation/ui/BeschriftungsTasten.h"
+
+// GTK moves the focus itself.
+void BeschriftungsTastenEinrichten() {}
