@@ -13,19 +13,12 @@
 #include "tests/evaluation/DokumentTestHilfen.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/TempOrdner.h"
+#include "tests/fenster/FensterHilfen.h"
 #include "tests/fenster/FensterTest.h"
 
 using namespace fenstertest;
 
 namespace {
-
-// Ends a dialog that a failed check left open, so that a failing test never hangs.
-struct TModalEnde {
-  wxDialog* Dialog;
-  ~TModalEnde() {
-    if (!WartenBis([&] { return !Dialog->IsModal(); }, 2000)) Dialog->EndModal(wxID_ABORT);
-  }
-};
 
 struct THtmlSpeichern : ::testing::Test {
   TTempOrdner Tmp;
