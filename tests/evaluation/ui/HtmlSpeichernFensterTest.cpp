@@ -50,11 +50,12 @@ struct THtmlSpeichern : ::testing::Test {
 
 TEST_F(THtmlSpeichern, GespeichertDialogOeffnetZeigtOrdnerOderSchliesst) {
   const std::string datei = Tmp.Datei("Torsch\xC3\xBCtzen & Co.html");
+  const std::string ordner = Tmp.Datei("");  // with the platform's delimiter at its end, as the file's path has it
   ZeigenUndTaste(datei, WXK_RETURN);
   EXPECT_EQ(Geoeffnet, std::vector<std::string>{datei});
   ZeigenUndTaste(datei, 'O', wxMOD_ALT);
   ASSERT_EQ(Geoeffnet.size(), 2u);
-  EXPECT_EQ(Geoeffnet[1], Tmp.Pfad().string() + "/");
+  EXPECT_EQ(Geoeffnet[1], ordner);
   ZeigenUndTaste(datei, WXK_ESCAPE);
   EXPECT_EQ(Geoeffnet.size(), 2u);
   EXPECT_TRUE(Meldungen.Meldungen.empty());
@@ -66,7 +67,7 @@ TEST_F(THtmlSpeichern, GespeichertDialogOeffnetZeigtOrdnerOderSchliesst) {
   ASSERT_EQ(Meldungen.Meldungen.size(), 2u);
   EXPECT_EQ(Meldungen.Meldungen[0].Text, "Die Datei konnte nicht ge\xC3\xB6" "ffnet werden:\r\n\r\n" + datei);
   EXPECT_EQ(Meldungen.Meldungen[0].Art, TMeldungArt::Fehler);
-  EXPECT_EQ(Meldungen.Meldungen[1].Text, "Der Ordner konnte nicht angezeigt werden:\r\n\r\n" + Tmp.Pfad().string() + "/");
+  EXPECT_EQ(Meldungen.Meldungen[1].Text, "Der Ordner konnte nicht angezeigt werden:\r\n\r\n" + ordner);
 
   // A name of blanks shows nothing.
   const int vorher = ModalDialogeGeoeffnet();
