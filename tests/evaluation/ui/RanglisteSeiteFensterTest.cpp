@@ -484,8 +484,10 @@ TEST_F(TRanglisteFenster, EntscheidungenRaeumenJedesAusrufezeichen) {
     geschlossen = true;
   });
   Taste(WXK_F9);
-  ASSERT_TRUE(Erwarten([&] { return geschlossen && !wxDynamicCast(wxGetActiveWindow(), TTabellenEntscheidungDlg); },
-                       "dialog closed"));
+  // The dialog class has no wx class info of its own: wxDynamicCast would take any dialog for it.
+  ASSERT_TRUE(Erwarten([&] {
+    return geschlossen && !dynamic_cast<TTabellenEntscheidungDlg*>(wxGetTopLevelParent(wxGetActiveWindow()));
+  }, "dialog closed"));
   Warten(200);
   EXPECT_EQ(F->Spielplan.TabellenEntscheidungenCount(), vorher);
   EXPECT_EQ(F->Spielplan.GetTabellenEntscheidung(awVorrunde, false, A, B), B);
