@@ -32,5 +32,9 @@ fi
 # No window manager runs on this X server. Wine would hand its windows to one and, each time a
 # window is hidden or closed, wait two seconds for it to confirm; its windows are its own here.
 printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$arbeit/wine/user.reg"
+# Wine draws the visual styles' backgrounds in software, and wx paints a tab's whole themed
+# background again for each control on it: a window with tabs took seconds to show. The tests check
+# what the windows do, not how the styles look (the MSAA walk and the fit check keep the styles).
+printf '\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\ThemeManager]\n"ThemeActive"="0"\n' >>"$arbeit/wine/user.reg"
 export WINEPREFIX=$arbeit/wine
 wine "$programm" "$@"
