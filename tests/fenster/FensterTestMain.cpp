@@ -122,8 +122,10 @@ class TDialogHaken : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
     if (const char* art = PlattformDialogArt(dialog)) {
-      ADD_FAILURE() << "The test reached the platform's " << art << " \"" << dialog->GetTitle().utf8_str()
-                    << "\"; window tests answer it through PlattformDialogErsatzSetzen or a seam of the window";
+      const auto* meldung = dynamic_cast<wxMessageDialogBase*>(dialog);
+      ADD_FAILURE() << "The test reached the platform's " << art << " \"" << dialog->GetTitle().utf8_str() << "\""
+                    << (meldung ? " saying \"" + meldung->GetMessage().utf8_string() + "\"" : std::string())
+                    << "; window tests answer it through PlattformDialogErsatzSetzen or a seam of the window";
       return wxID_CANCEL;
     }
     ++Geoeffnet;
