@@ -98,8 +98,9 @@ void TTabellenEntscheidungDlg::PaarAnzeigen() {
 void TTabellenEntscheidungDlg::SchalterEinrichten() {
   const wxFont font = SchriftZuWx(AktFont());
   const int knopf = std::max(ButtonBreite(font, FOk->GetLabel()), ButtonBreite(font, FSchliessen->GetLabel()));
-  FOk->SetMinSize(wxSize(knopf, ControlHoehe(font, FOk)));
-  FSchliessen->SetMinSize(wxSize(knopf, ControlHoehe(font, FSchliessen)));
+  const int knopfHoehe = KnopfHoehe(font, {FOk, FSchliessen});
+  FOk->SetMinSize(wxSize(knopf, knopfHoehe));
+  FSchliessen->SetMinSize(wxSize(knopf, knopfHoehe));
   int breite = std::max({2 * knopf + 30, 360, RadioGroupBreite(FWahl, 0) + 20});
   if (GetParent()) breite = std::max(breite, GetParent()->GetClientSize().x * 3 / 5);
   FListe->SetMinSize(wxSize(breite - 20, 4 * ControlHoehe(font, FListe) + 10));

@@ -82,6 +82,13 @@ int ControlHoehe(const wxFont& font, const wxWindow* control) {
   return ControlHoehe(TWxTextMesser(font), ControlArt(control));
 }
 
+int KnopfHoehe(const wxFont& font, std::initializer_list<const wxWindow*> knoepfe) {
+  int h = ControlHoehe(TWxTextMesser(font), TControlArt::Button);
+  for (const wxWindow* k : knoepfe)
+    if (k) h = std::max(h, EchterBedarf(k).y);
+  return h;
+}
+
 int ButtonBreite(const wxFont& font, const wxString& caption) { return ButtonBreite(TWxTextMesser(font), U8(caption)); }
 
 int CheckBoxBreite(const wxCheckBox* checkBox) {

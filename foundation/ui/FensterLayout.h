@@ -8,6 +8,8 @@
 #include <wx/radiobox.h>
 #include <wx/toplevel.h>
 
+#include <initializer_list>
+
 #include "foundation/LayoutC.h"
 
 class TReportListe;
@@ -30,6 +32,9 @@ int TextBreite(const wxFont& font, const wxString& text);
 // combo box, list or table does not).
 TControlArt ControlArt(const wxWindow* control);
 int ControlHoehe(const wxFont& font, const wxWindow* control);
+// The height of a row of buttons: the font's button height, never below what the toolkit needs to
+// show any of their captions whole in the font they show.
+int KnopfHoehe(const wxFont& font, std::initializer_list<const wxWindow*> knoepfe);
 int ButtonBreite(const wxFont& font, const wxString& caption);
 // The check box and radio group measures are never below the size the toolkit needs to show the
 // control's captions whole (its own frame, mark and gaps, which differ between the platforms).
