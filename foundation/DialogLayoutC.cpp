@@ -37,6 +37,28 @@ TRechteck MeldungPlatzierung(const TRechteck& ref, bool mitBesitzerS, int ppi, i
   return r;
 }
 
+namespace {
+
+// Rows of buttons gap apart in a width: a button starts a new row when the row already holds one and
+// it would not fit. Each row's indexes, and its width in breiteJeReihe.
+std::vector<std::vector<int>> KnopfReihen(const std::vector<int>& breiten, int breite, int abstand,
+                                          std::vector<int>& breiteJeReihe) {
+  std::vector<std::vector<int>> reihen;
+  breiteJeReihe.clear();
+  for (std::size_t i = 0; i < breiten.size(); ++i) {
+    if (!reihen.empty() && breiteJeReihe.back() + abstand + breiten[i] <= breite) {
+      reihen.back().push_back(static_cast<int>(i));
+      breiteJeReihe.back() += abstand + breiten[i];
+    } else {
+      reihen.push_back({static_cast<int>(i)});
+      breiteJeReihe.push_back(breiten[i]);
+    }
+  }
+  return reihen;
+}
+
+}  // namespace
+
 int MeldungKnopfBreite(int textBreiteMitMM, int ppi) { return std::max(textBreiteMitMM, Skaliert(125, ppi)); }
 
 TDialogAnordnung MeldungAnordnen(int cw, int ch, const std::vector<int>& breiten, int ppi, int th) {
@@ -45,18 +67,8 @@ TDialogAnordnung MeldungAnordnen(int cw, int ch, const std::vector<int>& breiten
   const int m = Skaliert(10, ppi);
   const int bh = std::max(Skaliert(25, ppi), Skaliert(12, ppi) + th);
   const int w = std::max(1, cw - 2 * m);
-  // Rows: a button starts a new row when the row already holds one and it would not fit.
-  std::vector<std::vector<int>> reihen;
   std::vector<int> reihenBreite;
-  for (std::size_t i = 0; i < breiten.size(); ++i) {
-    if (!reihen.empty() && !reihen.back().empty() && reihenBreite.back() + m + breiten[i] <= w) {
-      reihen.back().push_back(static_cast<int>(i));
-      reihenBreite.back() += m + breiten[i];
-    } else {
-      reihen.push_back({static_cast<int>(i)});
-      reihenBreite.push_back(breiten[i]);
-    }
-  }
+  const std::vector<std::vector<int>> reihen = KnopfReihen(breiten, w, m, reihenBreite);
   const int n = static_cast<int>(reihen.size());
   const int memoHoehe = std::max(ch - 3 * m - n * bh - (n - 1) * m, Skaliert(8, ppi) + 2 * th);
   a.Gesamthoehe = 3 * m + memoHoehe + n * bh + (n - 1) * m;
@@ -91,16 +103,21 @@ int TextDialogKnopfBreite(const ITextMesser& messer, const std::string& caption)
 TDialogAnordnung TextDialogAnordnen(int cw, int ch, const std::vector<int>& breiten, int bh) {
   TDialogAnordnung a;
   if (breiten.empty()) return a;
-  int reihe = 0;
-  for (int b : breiten) reihe += b;
-  reihe += 10 * (static_cast<int>(breiten.size()) - 1);
-  const int oben = ch - 10 - bh;
-  int links = (cw - reihe) / 2;
-  for (int b : breiten) {
-    a.Knoepfe.push_back(TRechteck{links, oben, b, bh});
-    links += b + 10;
+  // One centred row where it fits; else rows one under the other, each centred, a button wider
+  // than the client alone in its row at the left margin.
+  std::vector<int> reihenBreite;
+  const std::vector<std::vector<int>> reihen = KnopfReihen(breiten, cw - 20, 10, reihenBreite);
+  const int n = static_cast<int>(reihen.size());
+  const int erste = ch - 10 - n * bh - (n - 1) * 10;
+  a.Knoepfe.resize(breiten.size());
+  for (int k = 0; k < n; ++k) {
+    int links = 10 + std::max((cw - 20 - reihenBreite[k]) / 2, 0);
+    for (int i : reihen[k]) {
+      a.Knoepfe[i] = TRechteck{links, erste + k * (bh + 10), breiten[i], bh};
+      links += breiten[i] + 10;
+    }
   }
-  a.Memo = TRechteck{10, 10, cw - 20, oben - 20};
+  a.Memo = TRechteck{10, 10, cw - 20, erste - 20};
   a.Gesamthoehe = ch;
   return a;
 }

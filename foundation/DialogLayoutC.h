@@ -38,7 +38,8 @@ TDialogAnordnung MeldungAnordnen(int clientBreite, int clientHoehe, const std::v
 TGroesse TextDialogClientGroesse(const ITextMesser& messer, const TRechteck& primaererArbeitsbereich);
 // Button width in the long-text dialogs: caption without "&" followed by "MM" plus a blank, at least 125.
 int TextDialogKnopfBreite(const ITextMesser& messer, const std::string& caption);
-// Memo and one centred row of buttons (10 apart, 10 above the bottom edge).
+// Memo and one centred row of buttons (10 apart, 10 above the bottom edge); buttons that do not fit
+// beside each other in the client width less the margins wrap to further centred rows.
 TDialogAnordnung TextDialogAnordnen(int clientBreite, int clientHoehe, const std::vector<int>& knopfBreiten,
                                     int knopfHoehe);
 

@@ -105,13 +105,7 @@ int FrageDialogMindestBreite(const std::vector<int>& breiten) {
 }
 
 TDialogAnordnung FrageDialogAnordnen(int cw, int ch, const std::vector<int>& breiten, int bh) {
-  TDialogAnordnung a = TextDialogAnordnen(cw, ch, breiten, bh);
-  // A client narrower than the row: the row starts at the left margin and runs out on the right.
-  if (!a.Knoepfe.empty() && a.Knoepfe[0].Links < 10) {
-    const int verschub = 10 - a.Knoepfe[0].Links;
-    for (TRechteck& k : a.Knoepfe) k.Links += verschub;
-  }
-  return a;
+  return TextDialogAnordnen(cw, ch, breiten, bh);
 }
 
 IFrageDialoge& FrageDialoge() { return gDialoge ? *gDialoge : gStille; }

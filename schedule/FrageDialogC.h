@@ -87,8 +87,8 @@ class TMemoButtonDialogC {
 TGroesse FrageDialogClientGroesse(const ITextMesser& messer, const TRechteck& arbeitsbereich);
 // The smallest form width that holds the buttons: w1 + w2 + 30, or w1 + w2 + w3 + 40.
 int FrageDialogMindestBreite(const std::vector<int>& knopfBreiten);
-// The memo at (10, 10) above one centred row of buttons 10 apart and 10 above the bottom edge; the
-// row starts at least 10 from the left edge.
+// The memo at (10, 10) above one centred row of buttons 10 apart and 10 above the bottom edge; in a
+// client narrower than the row the buttons wrap to further rows (TextDialogAnordnen).
 TDialogAnordnung FrageDialogAnordnen(int clientBreite, int clientHoehe, const std::vector<int>& knopfBreiten,
                                      int knopfHoehe);
 

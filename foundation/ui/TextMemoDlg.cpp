@@ -1,5 +1,7 @@
 #include "foundation/ui/TextMemoDlg.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -138,7 +140,9 @@ void TTextMemoForm::Anordnen() {
   std::vector<int> breiten;
   for (wxButton* b : knoepfe) breiten.push_back(TextDialogKnopfBreite(messer, b->GetLabel().utf8_string()));
   const wxSize c = GetClientSize();
-  const TDialogAnordnung a = TextDialogAnordnen(c.x, c.y, breiten, ControlHoehe(font, knoepfe[0]));
+  int hoehe = 0;
+  for (wxButton* b : knoepfe) hoehe = std::max(hoehe, KnopfHoehe(font, {b}));
+  const TDialogAnordnung a = TextDialogAnordnen(c.x, c.y, breiten, hoehe);
   FMemo->SetSize(a.Memo.Links, a.Memo.Oben, a.Memo.Breite, a.Memo.Hoehe);
   for (std::size_t i = 0; i < knoepfe.size(); ++i)
     knoepfe[i]->SetSize(a.Knoepfe[i].Links, a.Knoepfe[i].Oben, a.Knoepfe[i].Breite, a.Knoepfe[i].Hoehe);

@@ -101,7 +101,7 @@ void TMemoButtonDialogForm::Anordnen() {
   const std::vector<wxButton*> knoepfe = SichtbareKnoepfe();
   const wxSize c = GetClientSize();
   const TDialogAnordnung a =
-      FrageDialogAnordnen(c.x, c.y, KnopfBreiten(), ControlHoehe(SchriftZuWx(AktFont()), FButton1));
+      FrageDialogAnordnen(c.x, c.y, KnopfBreiten(), KnopfHoehe(SchriftZuWx(AktFont()), {FButton1, FButton2, FButton3}));
   FMemo->SetSize(a.Memo.Links, a.Memo.Oben, a.Memo.Breite, a.Memo.Hoehe);
   for (std::size_t i = 0; i < knoepfe.size() && i < a.Knoepfe.size(); ++i)
     knoepfe[i]->SetSize(a.Knoepfe[i].Links, a.Knoepfe[i].Oben, a.Knoepfe[i].Breite, a.Knoepfe[i].Hoehe);

@@ -66,6 +66,14 @@ TEST(DialogLayout, LangtextDialog) {
   EXPECT_EQ(a.Knoepfe[0], (TRechteck{190, 322, 125, 28}));
   EXPECT_EQ(a.Knoepfe[1], (TRechteck{325, 322, 125, 28}));
   EXPECT_EQ(a.Memo, (TRechteck{10, 10, 620, 302}));
+  // Buttons of a large font in a narrow client: as many beside each other as fit, the rest in
+  // further centred rows above the bottom margin; one wider than the client at the left margin.
+  const auto eng = TextDialogAnordnen(500, 400, {300, 150, 200, 600}, 40);
+  EXPECT_EQ(eng.Knoepfe[0], (TRechteck{20, 250, 300, 40}));
+  EXPECT_EQ(eng.Knoepfe[1], (TRechteck{330, 250, 150, 40}));
+  EXPECT_EQ(eng.Knoepfe[2], (TRechteck{150, 300, 200, 40}));
+  EXPECT_EQ(eng.Knoepfe[3], (TRechteck{10, 350, 600, 40}));
+  EXPECT_EQ(eng.Memo, (TRechteck{10, 10, 480, 230}));
 }
 
 TEST(DialogLayout, BuchstabeDruecktGenauEinenKnopf) {

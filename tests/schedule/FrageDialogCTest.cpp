@@ -110,11 +110,12 @@ TEST(FrageDialogC, GroesseUndAnordnung) {
   EXPECT_EQ(a.Knoepfe[1], (TRechteck{282, 353, 190, 27}));
   EXPECT_EQ(a.Knoepfe[2], (TRechteck{482, 353, 125, 27}));
   EXPECT_EQ(a.Memo, (TRechteck{10, 10, 660, 333}));
-  // Narrower than the row: it starts at the margin, the memo still fills the width.
+  // Narrower than the row: the buttons stand one under the other, each centred, the memo shorter
+  // by the second row and still as wide as the client.
   const TDialogAnordnung eng = FrageDialogAnordnen(300, 300, {200, 190}, 27);
-  EXPECT_EQ(eng.Knoepfe[0].Links, 10);
-  EXPECT_EQ(eng.Knoepfe[1].Links, 220);
-  EXPECT_EQ(eng.Memo, (TRechteck{10, 10, 280, 243}));
+  EXPECT_EQ(eng.Knoepfe[0], (TRechteck{50, 226, 200, 27}));
+  EXPECT_EQ(eng.Knoepfe[1], (TRechteck{55, 263, 190, 27}));
+  EXPECT_EQ(eng.Memo, (TRechteck{10, 10, 280, 206}));
 }
 
 TEST(FrageDialogC, ZwoelfFragenLaufenUeberDenDienst) {
