@@ -61,25 +61,42 @@ TMannschaftErstellenForm::TMannschaftErstellenForm(wxWindow* eltern)
   FAbbrechen = new wxButton(this, wxID_CANCEL, "&Abbrechen");
   FOk->SetDefault();
 
+  Anordnen(false);
+
+  Bind(wxEVT_INIT_DIALOG, &TMannschaftErstellenForm::BeimZeigen, this);
+  Bind(wxEVT_BUTTON, &TMannschaftErstellenForm::OkClick, this, wxID_OK);
+  Bind(wxEVT_CHAR_HOOK, &TMannschaftErstellenForm::TasteGedrueckt, this);
+}
+
+void TMannschaftErstellenForm::Anordnen(bool haekchenZeileS) {
+  // The controls leave the old sizers first.
+  if (GetSizer()) SetSizer(nullptr);
   auto* raster = new wxFlexGridSizer(3, 5, 10);
   for (int i = 0; i < 3; ++i) raster->AddGrowableCol(i, 1);
   raster->AddGrowableRow(2, 1);
   for (auto* l : FLabel) raster->Add(l, 0, wxEXPAND);
   for (auto* e : FEdit) raster->Add(e, 0, wxEXPAND);
   for (auto* l : FListe) raster->Add(l, 1, wxEXPAND);
-  raster->Add(FDamen, 0, wxTOP, 5);
-  raster->AddSpacer(0);
-  raster->Add(FGast, 0, wxTOP, 5);
+  wxBoxSizer* haekchen = nullptr;
+  if (haekchenZeileS) {
+    // Side by side where the two fit in the boxes' width, else one under the other.
+    const int breite = FDamen->GetMinSize().x + 10 + FGast->GetMinSize().x;
+    const bool nebeneinanderS = breite <= raster->CalcMin().x;
+    haekchen = new wxBoxSizer(nebeneinanderS ? wxHORIZONTAL : wxVERTICAL);
+    haekchen->Add(FDamen, 0, nebeneinanderS ? wxRIGHT : wxBOTTOM, nebeneinanderS ? 10 : 5);
+    haekchen->Add(FGast);
+  } else {
+    raster->Add(FDamen, 0, wxTOP, 5);
+    raster->AddSpacer(0);
+    raster->Add(FGast, 0, wxTOP, 5);
+  }
   wxBoxSizer* knoepfe = KnopfZeile(FOk, FAbbrechen);
   auto* alles = new wxBoxSizer(wxVERTICAL);
   alles->Add(raster, 1, wxEXPAND | wxALL, 10);
+  if (haekchen) alles->Add(haekchen, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   alles->Add(FGruppe, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   alles->Add(knoepfe, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(alles);
-
-  Bind(wxEVT_INIT_DIALOG, &TMannschaftErstellenForm::BeimZeigen, this);
-  Bind(wxEVT_BUTTON, &TMannschaftErstellenForm::OkClick, this, wxID_OK);
-  Bind(wxEVT_CHAR_HOOK, &TMannschaftErstellenForm::TasteGedrueckt, this);
 }
 
 wxTextCtrl* TMannschaftErstellenForm::Edit(int tag) const { return (tag >= 1 && tag <= 3) ? FEdit[tag - 1] : nullptr; }
@@ -142,7 +159,15 @@ void TMannschaftErstellenForm::SchalterEinrichten() {
     FEdit[i]->SetMinSize(wxSize(box, SetupEditHoehe(FEdit[i])));
     FListe[i]->SetMinSize(wxSize(box, std::max(8 * h - SetupEditHoehe(FEdit[i]), h)));
   }
-  for (auto* c : {FDamen, FGast}) c->SetMinSize(wxSize(std::max(c->GetBestSize().x, box), c->GetBestSize().y));
+  // A check box wider than its box (a large font) would widen its column beyond the work area: the
+  // two then stand in a row of their own under the boxes.
+  bool zeileS = false;
+  for (auto* c : {FDamen, FGast}) {
+    c->InvalidateBestSize();
+    zeileS = zeileS || c->GetBestSize().x > box;
+  }
+  for (auto* c : {FDamen, FGast}) c->SetMinSize(wxSize(zeileS ? c->GetBestSize().x : box, c->GetBestSize().y));
+  Anordnen(zeileS);
   FGruppe->SetMinSize(wxSize(std::max(FGruppe->GetBestSize().x, 170), std::max(FGruppe->GetBestSize().y, 84)));
   SetupDialogEinpassen(this);
 }

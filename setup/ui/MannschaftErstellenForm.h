@@ -52,6 +52,9 @@ class TMannschaftErstellenForm : public TSetupDialog {
   wxButton* FOk;
   wxButton* FAbbrechen;
 
+  // The sizers: the check boxes under the name and nation boxes, or (haekchenZeileS) in a row of
+  // their own under the boxes where a larger font makes them wider than their boxes.
+  void Anordnen(bool haekchenZeileS);
   void SetDaten();
   void OkZustand();
   void BeimZeigen(wxInitDialogEvent& ev);
