@@ -243,7 +243,10 @@ void TBackFontDlg::SchalterEinrichten() {
   feld->Add(LeSize, 0, wxALIGN_CENTER_VERTICAL);
   feld->Add(UpDown1, 0, wxEXPAND);
   feld->Add(CbBold, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, m);
-  const int zeile = LeSizeLabel->GetBestSize().x + FromDIP(5) + feld->CalcMin().x;
+  // GTK may still report the label's width in its former font: the text is measured in the new one.
+  const int labelBreite =
+      std::max(LeSizeLabel->GetBestSize().x, LeSizeLabel->GetTextExtent(LeSizeLabel->GetLabelText()).x);
+  const int zeile = labelBreite + FromDIP(5) + feld->CalcMin().x;
   const bool untereinanderS = FMaxLvFontsWidth + m + zeile > verfuegbar;
   auto* groesse = new wxBoxSizer(untereinanderS ? wxVERTICAL : wxHORIZONTAL);
   groesse->Add(LeSizeLabel, 0, untereinanderS ? wxBOTTOM : (wxALIGN_CENTER_VERTICAL | wxRIGHT), FromDIP(5));
