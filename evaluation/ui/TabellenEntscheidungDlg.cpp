@@ -106,6 +106,12 @@ void TTabellenEntscheidungDlg::SchalterEinrichten() {
   FListe->SetMinSize(wxSize(breite - 20, 4 * ControlHoehe(font, FListe) + 10));
   FWahl->SetMinSize(wxSize(breite - 20, std::max(RadioGroupHoehe(FWahl, 120), 120)));
   FMemo->SetMinSize(wxSize(breite - 20, ListBoxHoehe(FListe, 5)));
+  // In a large font the window would reach beyond the work area: the explanation, which scrolls by
+  // itself, gives up that height, down to two lines.
+  const int rahmen = std::max(GetSize().y - GetClientSize().y, 0);
+  const int zuViel = GetSizer()->CalcMin().y + rahmen - ArbeitsbereichVon(this).Hoehe;
+  if (zuViel > 0)
+    FMemo->SetMinSize(wxSize(breite - 20, std::max(ListBoxHoehe(FListe, 5) - zuViel, ListBoxHoehe(FListe, 2))));
   GetSizer()->SetSizeHints(this);
 }
 
