@@ -50,7 +50,13 @@ TEST_F(SpielplanPruefungFenster, AltPSprichtUndZeigtDenBerichtUndAendertNichts) 
   s.Zeit = Turnier.Spielplan.Get(0).Zeit;
   Turnier.Spielplan.Put(1, s);
   Oeffnen();
-  ASSERT_TRUE(WartenBis([&] { return Form->AktiveSeite() == 2 && Form->T2Button1->IsEnabled(); }));
+  // The tab is shown once its control has the focus.
+  const auto fokusImTab = [&] {
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+      if (w == Form->Seite(2)) return true;
+    return false;
+  };
+  ASSERT_TRUE(WartenBis([&] { return Form->AktiveSeite() == 2 && Form->T2Button1->IsEnabled() && fokusImTab(); }));
   wxWindow* fokus = wxWindow::FindFocus();
   const TSpielplanPruefungErgebnis e = SpielplanPruefen(Turnier.Spielplan, Turnier.Mannschaften, Turnier.Hallen);
   ASSERT_GE(e.Fehler, 1);
