@@ -2,9 +2,12 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 
+#include "foundation/DialogLayoutC.h"
+#include "foundation/Utf8.h"
 #include "foundation/ui/FensterLayout.h"
 #include "schedule/ui/SpielplanTexte.h"
 #include "setup/ui/SetupUi.h"
@@ -25,10 +28,57 @@ void MemoZeilenSetzen(wxTextCtrl* memo, const std::vector<std::string>& zeilen) 
 TSpielDialog::TSpielDialog(wxWindow* eltern, const wxString& titel, int hilfeThema)
     : TBasisDialog(eltern, titel, hilfeThema, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   SetEscapeId(wxID_NONE);
-  Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& ev) {
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
     if (ev.GetKeyCode() == WXK_ESCAPE && ev.GetModifiers() == wxMOD_NONE) return;  // swallowed
+    if (ev.GetModifiers() == wxMOD_ALT && KnopfBuchstabeDruecken(this, ev)) return;
     ev.Skip();
   });
+}
+
+namespace {
+
+void KnoepfeSammeln(wxWindow* w, std::vector<wxButton*>& knoepfe) {
+  for (wxWindow* kind : w->GetChildren()) {
+    if (kind->IsTopLevel()) continue;
+    if (auto* b = dynamic_cast<wxButton*>(kind)) {
+      if (b->IsShownOnScreen() && b->IsEnabled()) knoepfe.push_back(b);
+      continue;
+    }
+    KnoepfeSammeln(kind, knoepfe);
+  }
+}
+
+}  // namespace
+
+// On Windows the dialog keys would move the focus to the button (and under Wine look for the
+// letter only inside the scrolled part of a dialog that holds the focus, missing the OK and close
+// buttons below it). GTK finds every button of the window itself and leaves the focus.
+bool KnopfBuchstabeDruecken(wxWindow* fenster, const wxKeyEvent& ev) {
+#ifndef __WXMSW__
+  (void)fenster;
+  (void)ev;
+  return false;
+#else
+  if (ev.GetModifiers() != wxMOD_ALT || ev.GetUnicodeKey() == WXK_NONE) return false;
+  std::vector<wxButton*> knoepfe;
+  KnoepfeSammeln(fenster, knoepfe);
+  std::vector<std::string> captions;
+  for (wxButton* b : knoepfe) captions.push_back(b->GetLabel().utf8_string());
+  std::string zeichen;
+  Utf8Anhaengen(zeichen, static_cast<char32_t>(ev.GetUnicodeKey()));
+  const int index = KnopfFuerBuchstabe(captions, zeichen);
+  if (index < 0) return false;
+  // Clicked once the key has been handled, as a click of the mouse would be: the button may open a
+  // dialog, which must not run inside the key's handling.
+  wxWeakRef<wxButton> knopf = knoepfe[index];
+  fenster->CallAfter([knopf] {
+    if (!knopf || !knopf->IsEnabled()) return;
+    wxCommandEvent klick(wxEVT_BUTTON, knopf->GetId());
+    klick.SetEventObject(knopf);
+    knopf->GetEventHandler()->ProcessEvent(klick);
+  });
+  return true;
+#endif
 }
 
 wxButton* TSpielDialog::SchliessenKnopf(wxWindow* eltern) {

@@ -26,6 +26,10 @@ class TSpielDialog : public TBasisDialog {
   void Einpassen(int mindestBreite, int hoechstBreite);
 };
 
+// Alt with a letter (wxMOD_ALT alone) that exactly one shown and enabled button below fenster
+// carries presses that button once the key is handled, the focus staying where it is; false when
+// the key is left to the platform.
+bool KnopfBuchstabeDruecken(wxWindow* fenster, const wxKeyEvent& ev);
 // The label names the control, its "&" letter and a click on it move the focus there.
 void LabelVerbinden(wxStaticText* label, wxWindow* control);
 // The edit takes digits only (keys with Alt or Ctrl pass on: a validator would swallow the

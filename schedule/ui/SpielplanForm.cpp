@@ -20,6 +20,7 @@
 #include "schedule/SpielplanPruefungC.h"
 #include "schedule/SpielplanTexteC.h"
 #include "schedule/StatusBerichteC.h"
+#include "schedule/ui/SpielDialogUi.h"
 #include "setup/ui/SetupFenster.h"
 
 namespace {
@@ -880,6 +881,7 @@ void TSpielplanForm::TasteGedrueckt(wxKeyEvent& ev) {
       return;
     }
   if (code == WXK_TAB && (mods == wxMOD_NONE || mods == wxMOD_SHIFT) && TabWeiter(mods == wxMOD_NONE)) return;
+  if (mods == wxMOD_ALT && KnopfBuchstabeDruecken(this, ev)) return;
   ev.Skip();
 }
 
