@@ -20,14 +20,30 @@ int Paar(int links, int oben, int labelBreite, int breite, int hoehe, TRechteck&
 
 TRahmenLayout RahmenAnordnen(const TRahmenMasse& m) {
   TRahmenLayout l;
-  l.Seiten = R(10, 10, m.ClientBreite - 20, m.ClientHoehe - 10 - 20 - m.KnopfHoehe);
-  const int summe = std::accumulate(m.KnopfBreiten.begin(), m.KnopfBreiten.end(), 0);
   const int n = static_cast<int>(m.KnopfBreiten.size());
-  const int abstand = std::max((m.ClientBreite - summe) / (n + 1), 10);
-  int x = abstand;
-  for (int b : m.KnopfBreiten) {
-    l.Knoepfe.push_back(R(x, l.Seiten.Unten() + 10, b, m.KnopfHoehe));
-    x += b + abstand;
+  // All buttons in one row where they fit, else in pairs, else one per row; each row spread evenly.
+  const auto passt = [&](int jeZeile) {
+    for (int i = 0; i < n; i += jeZeile) {
+      const int bis = std::min(i + jeZeile, n);
+      const int summe = std::accumulate(m.KnopfBreiten.begin() + i, m.KnopfBreiten.begin() + bis, 0);
+      if (summe + (bis - i + 1) * 10 > m.ClientBreite) return false;
+    }
+    return true;
+  };
+  int jeZeile = std::max(n, 1);
+  if (!passt(jeZeile)) jeZeile = passt((n + 1) / 2) ? (n + 1) / 2 : 1;
+  const int zeilen = (n + jeZeile - 1) / jeZeile;
+  l.Seiten = R(10, 10, m.ClientBreite - 20, m.ClientHoehe - 10 - 10 - std::max(zeilen, 1) * (m.KnopfHoehe + 10));
+  for (int i = 0; i < n; i += jeZeile) {
+    const int bis = std::min(i + jeZeile, n);
+    const int summe = std::accumulate(m.KnopfBreiten.begin() + i, m.KnopfBreiten.begin() + bis, 0);
+    const int abstand = std::max((m.ClientBreite - summe) / (bis - i + 1), 10);
+    const int oben = l.Seiten.Unten() + 10 + (i / jeZeile) * (m.KnopfHoehe + 10);
+    int x = abstand;
+    for (int k = i; k < bis; ++k) {
+      l.Knoepfe.push_back(R(x, oben, m.KnopfBreiten[k], m.KnopfHoehe));
+      x += m.KnopfBreiten[k] + abstand;
+    }
   }
   return l;
 }
@@ -39,39 +55,73 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
   l.Kategorie = R((C - katBreite) / 2, 10, katBreite, m.KategorieHoehe);
   l.Modus = R(10, l.Kategorie.Unten() + 10, std::max(C * 21 / 100, m.ModusBreite), m.ModusHoehe);
   const int finBreite = std::max(l.Modus.Breite, m.FinaleBreite);
-  l.Finale = R(C - 10 - finBreite, l.Modus.Oben, finBreite, std::max(l.Modus.Hoehe, m.FinaleHoehe));
-
-  // The championship options and the legs stand in the gap between the two groups.
-  const int gap = std::max(l.Finale.Links - l.Modus.Rechts() - 20, 40);
-  const int innen = l.Modus.Rechts() + 10;
-  int cw = std::max(m.Cb2Breite, m.Cb3Breite);
-  if (2 * cw + 10 > gap) cw = std::max((gap - 10) / 2, 80);
-  const int cb1 = std::max(cw, m.Cb1Breite);
-  l.Cb1 = R(innen + std::max((gap - cb1) / 2, 0), l.Modus.Oben + m.CheckHoehe / 2, cb1, m.CheckHoehe);
-  const int cbOben = l.Modus.Unten() - m.CheckHoehe * 3 / 2 - m.CheckHoehe;
-  // A check box never gets less than its own width (the toolkit cannot draw it smaller).
-  l.Cb2 = R(innen, cbOben, std::max(cw, m.Cb2Breite), m.CheckHoehe);
-  l.Cb3 = R(l.Cb2.Rechts() + 10, cbOben, std::max(cw, m.Cb3Breite), m.CheckHoehe);
-  const int frei = gap - m.DurchgaengeLabel - 5 - m.ZahlBreite;
-  Paar(innen + std::max(frei / 2, 0), l.Modus.Oben + (l.Modus.Hoehe - m.EditHoehe) / 2, m.DurchgaengeLabel,
-       m.ZahlBreite, m.EditHoehe, l.DurchgaengeLabel, l.Durchgaenge);
+  const int finHoehe = std::max(l.Modus.Hoehe, m.FinaleHoehe);
+  const int cbPaar = std::max(m.Cb2Breite, m.Cb3Breite);
+  const int durchgaenge = m.DurchgaengeLabel + 5 + m.ZahlBreite;
+  // The championship options and the legs stand in the gap between the two groups, where it holds
+  // them; else (a large font) the groups stand one below the other with the options between them.
+  const int luecke = C - 10 - finBreite - l.Modus.Rechts() - 20;
+  l.UntereinanderS = std::max({m.Cb1Breite, m.Cb2Breite + 10 + m.Cb3Breite, durchgaenge}) > luecke;
+  if (l.UntereinanderS) {
+    int y = l.Modus.Unten() + 10;
+    Paar(10, y, m.DurchgaengeLabel, m.ZahlBreite, m.EditHoehe, l.DurchgaengeLabel, l.Durchgaenge);
+    // Legs and championship options never show together: they share the rows.
+    l.Cb1 = R(10, y, m.Cb1Breite, m.CheckHoehe);
+    y = l.Cb1.Unten() + 10;
+    l.Cb2 = R(10, y, m.Cb2Breite, m.CheckHoehe);
+    if (10 + m.Cb2Breite + 10 + m.Cb3Breite <= C - 10) {
+      l.Cb3 = R(l.Cb2.Rechts() + 10, y, m.Cb3Breite, m.CheckHoehe);
+    } else {
+      l.Cb3 = R(10, l.Cb2.Unten() + 10, m.Cb3Breite, m.CheckHoehe);
+    }
+    const int unterOptionen = std::max(l.Cb3.Unten(), l.Durchgaenge.Unten());
+    l.Finale = R(10, unterOptionen + 10, finBreite, finHoehe);
+  } else {
+    l.Finale = R(C - 10 - finBreite, l.Modus.Oben, finBreite, finHoehe);
+    const int gap = std::max(l.Finale.Links - l.Modus.Rechts() - 20, 40);
+    const int innen = l.Modus.Rechts() + 10;
+    int cw = cbPaar;
+    if (2 * cw + 10 > gap) cw = std::max((gap - 10) / 2, 80);
+    const int cb1 = std::max(cw, m.Cb1Breite);
+    l.Cb1 = R(innen + std::max((gap - cb1) / 2, 0), l.Modus.Oben + m.CheckHoehe / 2, cb1, m.CheckHoehe);
+    const int cbOben = l.Modus.Unten() - m.CheckHoehe * 3 / 2 - m.CheckHoehe;
+    // A check box never gets less than its own width (the toolkit cannot draw it smaller).
+    l.Cb2 = R(innen, cbOben, std::max(cw, m.Cb2Breite), m.CheckHoehe);
+    l.Cb3 = R(l.Cb2.Rechts() + 10, cbOben, std::max(cw, m.Cb3Breite), m.CheckHoehe);
+    const int frei = gap - m.DurchgaengeLabel - 5 - m.ZahlBreite;
+    Paar(innen + std::max(frei / 2, 0), l.Modus.Oben + (l.Modus.Hoehe - m.EditHoehe) / 2, m.DurchgaengeLabel,
+         m.ZahlBreite, m.EditHoehe, l.DurchgaengeLabel, l.Durchgaenge);
+  }
 
   // Row of days, start, end and match length, centred. A row wider than the page becomes two:
-  // days and start above end and match length, each centred.
+  // days and start above end and match length, each centred; where even those are too wide, each
+  // pair stands in a row of its own.
   const int vorne = m.TageLabel + 5 + m.ZahlBreite + 10 + m.StartLabel + 5 + m.PickerBreite;
   const int hinten = m.EndeLabel + 5 + m.PickerBreite + 10 + m.MinutenLabel + 5 + m.ZahlBreite;
   const int reiheOben = std::max(l.Modus.Unten(), l.Finale.Unten()) + 10;
   l.ZweiReihenS = vorne + 10 + hinten > C - 20;
-  int x = std::max((C - (l.ZweiReihenS ? vorne : vorne + 10 + hinten)) / 2, 10);
-  x = Paar(x, reiheOben, m.TageLabel, m.ZahlBreite, m.EditHoehe, l.TageLabel, l.Tage) + 10;
-  x = Paar(x, reiheOben, m.StartLabel, m.PickerBreite, m.EditHoehe, l.StartLabel, l.Start) + 10;
-  const int hintenOben = l.ZweiReihenS ? reiheOben + m.EditHoehe + 10 : reiheOben;
-  if (l.ZweiReihenS) x = std::max((C - hinten) / 2, 10);
-  x = Paar(x, hintenOben, m.EndeLabel, m.PickerBreite, m.EditHoehe, l.EndeLabel, l.Ende) + 10;
-  Paar(x, hintenOben, m.MinutenLabel, m.ZahlBreite, m.EditHoehe, l.MinutenLabel, l.Minuten);
+  if (std::max(vorne, hinten) > C - 20) {
+    int y = reiheOben;
+    const auto zeile = [&](int label, int breite, TRechteck& lr, TRechteck& cr) {
+      Paar(std::max((C - (label + 5 + breite)) / 2, 10), y, label, breite, m.EditHoehe, lr, cr);
+      y = cr.Unten() + 10;
+    };
+    zeile(m.TageLabel, m.ZahlBreite, l.TageLabel, l.Tage);
+    zeile(m.StartLabel, m.PickerBreite, l.StartLabel, l.Start);
+    zeile(m.EndeLabel, m.PickerBreite, l.EndeLabel, l.Ende);
+    zeile(m.MinutenLabel, m.ZahlBreite, l.MinutenLabel, l.Minuten);
+  } else {
+    int x = std::max((C - (l.ZweiReihenS ? vorne : vorne + 10 + hinten)) / 2, 10);
+    x = Paar(x, reiheOben, m.TageLabel, m.ZahlBreite, m.EditHoehe, l.TageLabel, l.Tage) + 10;
+    x = Paar(x, reiheOben, m.StartLabel, m.PickerBreite, m.EditHoehe, l.StartLabel, l.Start) + 10;
+    const int hintenOben = l.ZweiReihenS ? reiheOben + m.EditHoehe + 10 : reiheOben;
+    if (l.ZweiReihenS) x = std::max((C - hinten) / 2, 10);
+    x = Paar(x, hintenOben, m.EndeLabel, m.PickerBreite, m.EditHoehe, l.EndeLabel, l.Ende) + 10;
+    Paar(x, hintenOben, m.MinutenLabel, m.ZahlBreite, m.EditHoehe, l.MinutenLabel, l.Minuten);
+  }
 
   const int punkte = m.PunkteLabel + 5 + m.PunkteBreite;
-  Paar(std::max((C - punkte) / 2, 10), l.Ende.Unten() + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel,
+  Paar(std::max((C - punkte) / 2, 10), std::max(l.Ende.Unten(), l.Minuten.Unten()) + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel,
        l.Punkte);
   // Centred; wider than the page, it starts at the left margin and the page cuts it off.
   const auto zentriert = [C](int breite) { return std::max((C - breite) / 2, 10); };
@@ -85,21 +135,16 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
   const int h = m.KnopfHoehe + m.KnopfHoehe / 2;
   int bw = std::max({m.ErstellenKnopf, m.LeerenKnopf, m.LoeschenKnopf, m.StatusKnopf});
   bw += bw / 4;
-  const int unten = m.Hoehe - 10 - h;
-  if (4 * bw + 30 <= C - 20) {
-    int bx = (C - (4 * bw + 30)) / 2;
-    for (TRechteck* r : {&l.Erstellen, &l.Leeren, &l.Loeschen, &l.Status}) {
-      *r = R(bx, unten, bw, h);
-      bx += bw + 10;
-    }
-  } else {
-    l.ZweiZeilenS = true;
-    const int links = (C - (2 * bw + 10)) / 2;
-    l.Erstellen = R(links, unten - 10 - h, bw, h);
-    l.Leeren = R(links + bw + 10, unten - 10 - h, bw, h);
-    l.Loeschen = R(links, unten, bw, h);
-    l.Status = R(links + bw + 10, unten, bw, h);
-  }
+  // The four large buttons stand at the bottom of the page, never above the controls before them:
+  // in one row, in two, or where two do not fit each in a row of its own.
+  const int zeilen = 4 * bw + 30 <= C - 20 ? 1 : 2 * bw + 10 <= C - 20 ? 2 : 4;
+  const int oben = std::max(m.Hoehe - zeilen * (h + 10), l.Mannschaften.Unten() + 20);
+  TRechteck* knoepfe[4] = {&l.Erstellen, &l.Leeren, &l.Loeschen, &l.Status};
+  l.ZweiZeilenS = zeilen > 1;
+  const int jeZeile = 4 / zeilen;
+  const int links = std::max((C - (jeZeile * bw + (jeZeile - 1) * 10)) / 2, zeilen == 4 ? 10 : 0);
+  for (int i = 0; i < 4; ++i)
+    *knoepfe[i] = R(links + (i % jeZeile) * (bw + 10), oben + (i / jeZeile) * (h + 10), bw, h);
   return l;
 }
 

@@ -14,7 +14,8 @@ struct TRahmenMasse {
 };
 struct TRahmenLayout {
   TRechteck Seiten;                // the tabs
-  std::vector<TRechteck> Knoepfe;  // in the order given
+  // In the order given: in one row where they fit, else in pairs, else one per row.
+  std::vector<TRechteck> Knoepfe;
 };
 TRahmenLayout RahmenAnordnen(const TRahmenMasse& m);
 
@@ -43,6 +44,7 @@ struct TEinstellungenLayout {
   TRechteck Hallen, Mannschaften, Erstellen, Leeren, Loeschen, Status;
   bool ZweiZeilenS = false;  // the four large buttons stand in two rows
   bool ZweiReihenS = false;  // days and start stand above end and match length
+  bool UntereinanderS = false;  // the finals group stands below the mode group, the options between
 };
 TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m);
 

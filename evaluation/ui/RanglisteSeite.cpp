@@ -288,7 +288,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     const bool zeigen = KategorieHatGastmannschaften(Z.Mannschaften(), DamenS());
     if (FMeisterschaft->IsShown() != zeigen) {
       FMeisterschaft->Show(zeigen);
-      Anordnen(FSeite->GetClientSize().x, FSeite->GetClientSize().y);
+      FSeite->SendSizeEvent();  // the window lays the page out again
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <wx/accel.h>
 #include <wx/app.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
@@ -14,6 +15,7 @@
 #include "foundation/ui/FensterLayout.h"
 #include "foundation/ui/HilfeHaken.h"
 #include "foundation/ui/ListViewBreiten.h"
+#include "foundation/ui/Registerkarten.h"
 #include "foundation/ui/Zugaenglich.h"
 #include "schedule/HallenlistenC.h"
 #include "schedule/SpielplanLayoutC.h"
@@ -95,8 +97,16 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
       Zustand(turnier, *this),
       Spielplan(Zustand.Spielplan),
       FBesitzer(besitzer) {
-  PageControl1 = new wxNotebook(this, wxID_ANY);
-  for (int i = 0; i < 4; ++i) FSeiten[i] = new wxPanel(PageControl1, wxID_ANY);
+  std::vector<wxString> titel;
+  for (int i = 1; i <= 4; ++i) titel.push_back(RegisterTitel(i));
+  PageControl1 = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                RegisterkartenStil(SchriftZuWx(AktFont()), titel, FensterRechteck().Breite - 40));
+  // The pages scroll where the font makes their content larger than the window can show.
+  for (int i = 0; i < 4; ++i) {
+    auto* seite = new wxScrolledWindow(PageControl1, wxID_ANY);
+    seite->SetScrollRate(10, 10);
+    FSeiten[i] = seite;
+  }
   EinstellungenSeiteBauen(FSeiten[0]);
   SpielplanSeiteBauen(FSeiten[1]);
   HallenlistenEinrichten();
@@ -112,6 +122,7 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
       Zustand, [this] { return TorschuetzenSeiteErstellen(FSeiten[3], Zustand); },
       [this](ISpielplanSeite& inhalt) { SpaeteSeiteEinrichten(FSeiten[3], inhalt); });
   for (int i = 0; i < 4; ++i) PageControl1->AddPage(FSeiten[i], wxString::Format("%d", i + 1));
+  RegisterkartenAufrichten(PageControl1);
 
   Button1 = new wxButton(this, wxID_APPLY, "&Übernehmen", wxDefaultPosition, kVorlaeufig);
   ButtonSpeichern = new wxButton(this, wxID_SAVE, "&Speichern", wxDefaultPosition, kVorlaeufig);
@@ -154,14 +165,11 @@ TSpielplanForm::TSpielplanForm(wxWindow* besitzer, TDaten& turnier)
       if (ev.IsWindowChange()) Befehl(ev.GetDirection() ? TSpielplanBefehl::SprungRechts : TSpielplanBefehl::SprungLinks);
       else if (!TabWeiter(ev.GetDirection())) ev.Skip();
     });
-  FSeiten[0]->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { EinstellungenAnordnen(); });
-  FSeiten[1]->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { SpielplanTabAnordnen(); });
-  FSeiten[2]->Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
-    FRangliste->Anordnen(FSeiten[2]->GetClientSize().x, FSeiten[2]->GetClientSize().y);
-  });
-  FSeiten[3]->Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
-    FTorschuetzen->Anordnen(FSeiten[3]->GetClientSize().x, FSeiten[3]->GetClientSize().y);
-  });
+  for (int nr = 1; nr <= 4; ++nr)
+    FSeiten[nr - 1]->Bind(wxEVT_SIZE, [this, nr](wxSizeEvent& ev) {
+      ev.Skip();
+      SeiteNrAnordnen(nr);
+    });
 }
 
 TSpielplanForm::~TSpielplanForm() {
@@ -178,7 +186,7 @@ void TSpielplanForm::SpaeteSeiteEinrichten(wxPanel* seite, ISpielplanSeite& inha
   if (!Eingerichtet()) return;
   inhalt.CaptionZuweisen();
   SchriftUndFarbenAnwenden(seite, AktFont(), AktBackColor());
-  inhalt.Anordnen(seite->GetClientSize().x, seite->GetClientSize().y);
+  SeiteAnordnen(seite, [&inhalt](int breite, int hoehe) { inhalt.Anordnen(breite, hoehe); });
   NamenVonBeschriftungen(seite);
   RadioBoxenEinrichten(seite);
   TextPopupsZuweisen(seite);
@@ -379,12 +387,9 @@ void TSpielplanForm::CaptionZuweisen() {
   T2ButtonTischprotokolle->SetLabel(T("cSpT2BtnTischprotokolleCaption", "Spielprot&okolle"));
 
   // Tab captions carry their key: "Einstellungen (Strg+1)".
-  const char* keys[4] = {"cSpTab1Caption", "cSpTab2Caption", "cSpTab3Caption", "cSpTab4Caption"};
-  const char* vorgaben[4] = {"Einstellungen", "Spielplan", "Rangliste", "Torsch\xC3\xBCtzen"};
   for (int i = 0; i < 4; ++i) {
     const int index = PageControl1->FindPage(FSeiten[i]);
-    const wxString text = T(keys[i], vorgaben[i]) + " (" +
-                          TastenText(static_cast<TSpielplanBefehl>(static_cast<int>(TSpielplanBefehl::Register1) + i)) + ")";
+    const wxString text = RegisterTitel(i + 1);
     FSeiten[i]->SetName(text);
     if (index != wxNOT_FOUND) PageControl1->SetPageText(index, text);
   }
@@ -453,15 +458,69 @@ void TSpielplanForm::HinweiseZuweisen() {
 void TSpielplanForm::FensterEinrichten() { AnHauptfensterAusrichten(); }
 
 void TSpielplanForm::AnHauptfensterAusrichten() {
+  const TRechteck r = FensterRechteck();
+  SetSize(r.Links, r.Oben, r.Breite, r.Hoehe);
+}
+
+TRechteck TSpielplanForm::FensterRechteck() const {
   wxWindow* besitzer = FBesitzer ? wxGetTopLevelParent(FBesitzer) : wxTheApp->GetTopWindow();
   if (besitzer && besitzer != this) {
-    SetSize(besitzer->GetRect());
-    return;
+    const wxRect r = besitzer->GetRect();
+    return {r.x, r.y, r.width, r.height};
   }
   // Without a main window: the size the main window takes by default, inside the work area.
   const TRechteck bereich = ArbeitsbereichVon(this);
   const int breite = std::min(1200, bereich.Breite), hoehe = std::min(900, bereich.Hoehe);
-  SetSize(bereich.Links + (bereich.Breite - breite) / 2, bereich.Oben + (bereich.Hoehe - hoehe) / 2, breite, hoehe);
+  return {bereich.Links + (bereich.Breite - breite) / 2, bereich.Oben + (bereich.Hoehe - hoehe) / 2, breite, hoehe};
+}
+
+wxString TSpielplanForm::RegisterTitel(int nr) const {
+  const char* keys[4] = {"cSpTab1Caption", "cSpTab2Caption", "cSpTab3Caption", "cSpTab4Caption"};
+  const char* vorgaben[4] = {"Einstellungen", "Spielplan", "Rangliste", "Torsch\xC3\xBCtzen"};
+  return T(keys[nr - 1], vorgaben[nr - 1]) + " (" +
+         TastenText(static_cast<TSpielplanBefehl>(static_cast<int>(TSpielplanBefehl::Register1) + nr - 1)) + ")";
+}
+
+void TSpielplanForm::SeiteNrAnordnen(int nr) {
+  switch (nr) {
+    case 1: EinstellungenAnordnen(); break;
+    case 2: SpielplanTabAnordnen(); break;
+    case 3: SeiteAnordnen(FSeiten[2], [this](int b, int h) { FRangliste->Anordnen(b, h); }); break;
+    case 4: SeiteAnordnen(FSeiten[3], [this](int b, int h) { FTorschuetzen->Anordnen(b, h); }); break;
+  }
+}
+
+// The page is laid out at its client size; where its content then reaches beyond it, the page gets
+// a virtual size that holds the content and is laid out again at that size, and scrolls. The
+// layouts place in the page's unscrolled coordinates, so the view goes back to the start meanwhile.
+void TSpielplanForm::SeiteAnordnen(wxPanel* seite, const std::function<void(int, int)>& anordnen) {
+  auto* rollend = dynamic_cast<wxScrolledWindow*>(seite);
+  if (!rollend || FWirdAngeordnet == seite) return;
+  FWirdAngeordnet = seite;
+  int sx = 0, sy = 0;
+  rollend->GetViewStart(&sx, &sy);
+  rollend->Scroll(0, 0);
+  wxSize groesse = rollend->GetClientSize();  // the size the layout runs at
+  for (int runde = 0;; ++runde) {
+    anordnen(groesse.x, groesse.y);
+    wxSize inhalt;
+    for (wxWindow* w : rollend->GetChildren())
+      if (w->IsShown()) inhalt.IncTo(wxSize(w->GetRect().GetRight() + 1 + 10, w->GetRect().GetBottom() + 1 + 10));
+    const wxSize noetig(std::max(groesse.x, inhalt.x), std::max(groesse.y, inhalt.y));
+    rollend->SetVirtualSize(noetig);
+    if (runde == 3) {
+      if (noetig != groesse) anordnen(noetig.x, noetig.y);
+      break;
+    }
+    // Where the content reached beyond the size it was laid out at, it gets the room it took; where
+    // it fitted, the client size, which a scroll bar that came or went has changed.
+    const wxSize client = rollend->GetClientSize();
+    const wxSize naechste(inhalt.x > groesse.x ? inhalt.x : client.x, inhalt.y > groesse.y ? inhalt.y : client.y);
+    if (naechste == groesse) break;
+    groesse = naechste;
+  }
+  rollend->Scroll(sx, sy);
+  FWirdAngeordnet = nullptr;
 }
 
 void TSpielplanForm::SchalterEinrichten() { AnHauptfensterAusrichten(); }
@@ -471,10 +530,7 @@ void TSpielplanForm::SchalterEinrichten() { AnHauptfensterAusrichten(); }
 void TSpielplanForm::SchriftartZuweisen() {
   TBasisDialog::SchriftartZuweisen();
   RahmenAnordnen();
-  EinstellungenAnordnen();
-  SpielplanTabAnordnen();
-  FRangliste->Anordnen(FSeiten[2]->GetClientSize().x, FSeiten[2]->GetClientSize().y);
-  FTorschuetzen->Anordnen(FSeiten[3]->GetClientSize().x, FSeiten[3]->GetClientSize().y);
+  for (int nr = 1; nr <= 4; ++nr) SeiteNrAnordnen(nr);
 }
 
 // The common width of the window's buttons and the check button: the widest caption, at least
@@ -503,12 +559,16 @@ void TSpielplanForm::RahmenAnordnen() {
 }
 
 void TSpielplanForm::EinstellungenAnordnen() {
+  SeiteAnordnen(FSeiten[0], [this](int breite, int hoehe) { EinstellungenAnordnen(breite, hoehe); });
+}
+
+void TSpielplanForm::EinstellungenAnordnen(int breite, int hoehe) {
   wxPanel* p = FSeiten[0];
   const wxFont font = p->GetFont();
   const TWxTextMesser messer(font);
   TEinstellungenMasse m;
-  m.Breite = p->GetClientSize().x;
-  m.Hoehe = p->GetClientSize().y;
+  m.Breite = breite;
+  m.Hoehe = hoehe;
   m.EditHoehe = std::max(ControlHoehe(messer, TControlArt::Edit), T1LabeledEdit1->GetBestSize().y);
   m.CheckHoehe = ControlHoehe(messer, TControlArt::CheckBox);
   m.KnopfHoehe = ControlHoehe(messer, TControlArt::Button);
@@ -571,12 +631,16 @@ void TSpielplanForm::EinstellungenAnordnen() {
 }
 
 void TSpielplanForm::SpielplanTabAnordnen() {
+  SeiteAnordnen(FSeiten[1], [this](int breite, int hoehe) { SpielplanTabAnordnen(breite, hoehe); });
+}
+
+void TSpielplanForm::SpielplanTabAnordnen(int breite, int hoehe) {
   wxPanel* p = FSeiten[1];
   const wxFont font = p->GetFont();
   const TWxTextMesser messer(font);
   TSpielplanTabMasse m;
-  m.Breite = p->GetClientSize().x;
-  m.Hoehe = p->GetClientSize().y;
+  m.Breite = breite;
+  m.Hoehe = hoehe;
   wxButton* knoepfe[4] = {T2Button1, T2ButtonStatus, T2ButtonTorschuetzenProblem, T2ButtonTischprotokolle};
   // Measured by the captions, but no control smaller than the toolkit draws it in its own font.
   m.CheckHoehe = ControlHoehe(messer, TControlArt::CheckBox);
@@ -711,6 +775,7 @@ void TSpielplanForm::RegisterkartenSichtbarkeitAktualisieren() {
       FSeiten[i]->Hide();
     } else if (sichtbar && index == wxNOT_FOUND) {
       PageControl1->InsertPage(i, FSeiten[i], FSeiten[i]->GetName());
+      RegisterkartenAufrichten(PageControl1);
     }
   }
   FSeitenWechselAus = false;

@@ -193,7 +193,16 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void RahmenAnordnen();
   int FensterKnopfBreite() const;
   void EinstellungenAnordnen();
+  void EinstellungenAnordnen(int breite, int hoehe);
   void SpielplanTabAnordnen();
+  void SpielplanTabAnordnen(int breite, int hoehe);
+  void SeiteNrAnordnen(int nr);
+  void SeiteAnordnen(wxPanel* seite, const std::function<void(int, int)>& anordnen);
+  // The rectangle the window takes (AnHauptfensterAusrichten).
+  TRechteck FensterRechteck() const;
+  // The caption of tab nr (1..4) with its key: "Einstellungen (Strg+1)".
+  wxString RegisterTitel(int nr) const;
+  wxPanel* FWirdAngeordnet = nullptr;  // the page being laid out
   void Befehl(TSpielplanBefehl b);
   void T2Button1Click();  // the schedule check
   void TasteGedrueckt(wxKeyEvent& ev);

@@ -168,7 +168,7 @@ void TTorschuetzenSeite::MeisterschaftZeigen() {
   const bool zeigen = KategorieHatGastmannschaften(Z.Mannschaften(), DamenS());
   if (T4CheckBoxMeisterschaft->IsShown() != zeigen) {
     T4CheckBoxMeisterschaft->Show(zeigen);
-    Anordnen(FSeite->GetClientSize().x, FSeite->GetClientSize().y);
+    FSeite->SendSizeEvent();  // the window lays the page out again
   }
 }
 
@@ -205,7 +205,7 @@ void TTorschuetzenSeite::UpdateT4ListView() {
   const bool memo = !Z.Spielplan.GetListe().empty();
   if (T4MemoInfo->IsShown() != memo) {
     T4MemoInfo->Show(memo);
-    Anordnen(FSeite->GetClientSize().x, FSeite->GetClientSize().y);
+    FSeite->SendSizeEvent();  // the window lays the page out again
   }
   const bool damen = DamenS();
   const bool meisterschaft = T4MeisterschaftswertungAktiv(damen);

@@ -41,7 +41,7 @@ endif()
 # Windows whose fit at a font size is still open: each finding of the check is known and listed in
 # the run's output. Such a test passes while the check still finds something and fails once the
 # window fits, so that it comes off this list then.
-set(OV_PASSFORM_OFFEN_GTK SpielplanForm_gross SpielplanFormRangliste_gross SpielplanFormSpielplan_gross SpielplanFormTorschuetzen_gross)
+set(OV_PASSFORM_OFFEN_GTK)
 set(OV_PASSFORM_OFFEN_MSW SpielplanForm_gross SpielplanFormRangliste_gross SpielplanFormSpielplan_gross
   SpielplanFormTorschuetzen_gross)
 if(WIN32)

@@ -557,6 +557,82 @@ TEST(SpielplanLayout, ReihenBeiSchmalenFensternUndNieNegativ) {
   for (const auto& x : SpielplanTabAnordnen(t).Listen) EXPECT_TRUE(x.Breite >= 0 && x.Hoehe >= 0);
 }
 
+// At a large font the settings tab stands its groups one below the other, breaks the row of days
+// and times into a row per pair and its large buttons into a row each, and ends below its content
+// however low the page: no two controls that show together overlap, none reaches beyond the width
+// it needs. Legs and championship options never show together.
+TEST(SpielplanLayout, EinstellungenBeiGrosserSchriftUntereinander) {
+  TEinstellungenMasse m;
+  m.Breite = 700;
+  m.Hoehe = 400;
+  m.EditHoehe = m.CheckHoehe = 64;
+  m.KnopfHoehe = 68;
+  m.KategorieBreite = 300;
+  m.KategorieHoehe = m.ModusHoehe = m.FinaleHoehe = 264;
+  m.ModusBreite = 650;
+  m.FinaleBreite = 450;
+  m.Cb1Breite = 400;
+  m.Cb2Breite = 420;
+  m.Cb3Breite = 680;
+  m.FinalspieleBreite = m.GastBreite = 680;
+  m.TageLabel = m.StartLabel = m.EndeLabel = m.MinutenLabel = m.DurchgaengeLabel = m.PunkteLabel = 300;
+  m.ZahlBreite = 170;
+  m.PickerBreite = 290;
+  m.PunkteBreite = 320;
+  m.HallenKnopf = m.MannschaftenKnopf = 240;
+  m.ErstellenKnopf = m.LeerenKnopf = m.LoeschenKnopf = m.StatusKnopf = 500;
+  const TEinstellungenLayout l = EinstellungenAnordnen(m);
+  EXPECT_TRUE(l.UntereinanderS);
+  EXPECT_TRUE(l.ZweiZeilenS);
+  const std::vector<const TRechteck*> immer = {
+      &l.Kategorie, &l.Modus, &l.Finale, &l.TageLabel, &l.Tage, &l.StartLabel, &l.Start, &l.EndeLabel, &l.Ende,
+      &l.MinutenLabel, &l.Minuten, &l.PunkteLabel, &l.Punkte, &l.Finalspiele, &l.Gast, &l.Hallen, &l.Mannschaften,
+      &l.Erstellen, &l.Leeren, &l.Loeschen, &l.Status};
+  const auto ueberlappen = [](const TRechteck& a, const TRechteck& b) {
+    return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
+  };
+  for (const auto& gruppe : {std::vector<const TRechteck*>{&l.DurchgaengeLabel, &l.Durchgaenge},
+                             std::vector<const TRechteck*>{&l.Cb1, &l.Cb2, &l.Cb3}}) {
+    std::vector<const TRechteck*> alle = immer;
+    alle.insert(alle.end(), gruppe.begin(), gruppe.end());
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+      EXPECT_LE(alle[i]->Rechts(), std::max(m.Breite - 10, 10 + alle[i]->Breite)) << i;
+      for (std::size_t j = i + 1; j < alle.size(); ++j) EXPECT_FALSE(ueberlappen(*alle[i], *alle[j])) << i << " " << j;
+    }
+  }
+  EXPECT_EQ(l.Leeren.Oben, l.Erstellen.Unten() + 10);
+  EXPECT_EQ(l.Finale.Oben, l.Cb3.Unten() + 10);
+  EXPECT_EQ(l.Tage.Unten() + 10, l.Start.Oben);
+}
+
+// The window's buttons wrap into pairs, then one per row, when the client is too narrow for one
+// row; the tabs end above the first row and the last row ends 10 above the client's bottom.
+TEST(SpielplanLayout, RahmenKnoepfeBrechenUm) {
+  struct TFall {
+    int Breite;
+    int Zeilen;
+  };
+  for (const TFall f : {TFall{600, 1}, TFall{450, 1}, TFall{449, 2}, TFall{230, 2}, TFall{229, 4}, TFall{50, 4}}) {
+    SCOPED_TRACE(f.Breite);
+    const TRahmenLayout l = RahmenAnordnen({f.Breite, 800, 30, {100, 100, 100, 100}});
+    ASSERT_EQ(l.Knoepfe.size(), 4u);
+    std::vector<int> reihen;
+    for (const TRechteck& k : l.Knoepfe)
+      if (reihen.empty() || reihen.back() != k.Oben) reihen.push_back(k.Oben);
+    EXPECT_EQ(static_cast<int>(reihen.size()), f.Zeilen);
+    EXPECT_EQ(reihen.front(), l.Seiten.Unten() + 10);
+    EXPECT_EQ(l.Knoepfe.back().Unten(), 800 - 10);
+    for (std::size_t i = 1; i < reihen.size(); ++i) EXPECT_EQ(reihen[i], reihen[i - 1] + 40);
+    for (std::size_t i = 1; i < 4; ++i)
+      if (l.Knoepfe[i].Oben == l.Knoepfe[i - 1].Oben) {
+        EXPECT_GE(l.Knoepfe[i].Links, l.Knoepfe[i - 1].Rechts() + 10);
+      }
+    if (f.Breite >= 120) {
+      for (const TRechteck& k : l.Knoepfe) EXPECT_LE(k.Rechts(), f.Breite - 10);
+    }
+  }
+}
+
 // The visible hall lists stand one below the other, each the tab's width, sharing the height
 // between the hall boxes and the buttons.
 TEST(SpielplanLayout, HallenlistenUntereinanderMitVollerBreite) {
