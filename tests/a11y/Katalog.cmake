@@ -42,8 +42,7 @@ endif()
 # the run's output. Such a test passes while the check still finds something and fails once the
 # window fits, so that it comes off this list then.
 set(OV_PASSFORM_OFFEN_GTK)
-set(OV_PASSFORM_OFFEN_MSW SpielplanForm_gross SpielplanFormRangliste_gross SpielplanFormSpielplan_gross
-  SpielplanFormTorschuetzen_gross)
+set(OV_PASSFORM_OFFEN_MSW)
 if(WIN32)
   set(passform_offen ${OV_PASSFORM_OFFEN_MSW})
 else()
