@@ -102,6 +102,6 @@ TTorschuetzenTabLayout TorschuetzenTabAnordnen(const TTorschuetzenTabMasse& m) {
   const int breite = NichtNegativ(m.Breite - 2 * Rand);
   l.Liste = {Rand, oben, breite, NichtNegativ(m.ListeHoehe12)};
   const int memoOben = l.Liste.Unten() + 5;
-  l.Memo = {Rand, memoOben, breite, NichtNegativ(m.Hoehe - Rand - memoOben)};
+  l.Memo = {Rand, memoOben, breite, std::max(m.Hoehe - Rand - memoOben, NichtNegativ(m.MemoMindesthoehe))};
   return l;
 }

@@ -30,6 +30,7 @@ struct TTorschuetzenTabMasse {
   int KnopfHoehe = 0;
   int StatusBreite = 0, AusgabeBreite = 0;
   int ListeHoehe12 = 0;
+  int MemoMindesthoehe = 0;  // the memo keeps this height where the tab is too low for it (it scrolls then)
 };
 struct TTorschuetzenTabLayout {
   TRechteck Kategorie, Meisterschaft, Status, Ausgabe, Liste, Memo;

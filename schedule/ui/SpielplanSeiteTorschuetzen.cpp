@@ -287,6 +287,7 @@ void TTorschuetzenSeite::Anordnen(int breite, int hoehe) {
   m.StatusBreite = knopf(T4ButtonStatus);
   m.AusgabeBreite = knopf(T4ButtonAusgabe);
   m.ListeHoehe12 = ListViewHoehe(T4ListView1, 12);
+  m.MemoMindesthoehe = 3 * ControlHoehe(messer, TControlArt::Edit);
   const TTorschuetzenTabLayout l = TorschuetzenTabAnordnen(m);
   SeitenControlSetzen(T4RadioGroup1, l.Kategorie);
   SeitenControlSetzen(T4CheckBoxMeisterschaft, l.Meisterschaft);

@@ -107,6 +107,11 @@ TEST(TorschuetzenTabLayout, KnoepfeNebenDerKategorieOderDarunter) {
     EXPECT_EQ(l.Liste, (TRechteck{10, f.ListeOben, f.Breite - 20, 300}));
     EXPECT_EQ(l.Memo, (TRechteck{10, f.ListeOben + 305, f.Breite - 20, 700 - 10 - f.ListeOben - 305}));
   }
+  // A tab too low for the memo (it scrolls then) still gives it its least height.
+  m.Hoehe = 500;
+  m.MemoMindesthoehe = 90;
+  EXPECT_EQ(TorschuetzenTabAnordnen(m).Memo.Hoehe, 90);
+  m.Hoehe = 700;
   // Without the championship box the buttons below the group start 10 below it.
   m.MeisterschaftSichtbarS = false;
   m.Breite = 400;
