@@ -159,9 +159,13 @@ TSpielplanTabLayout SpielplanTabAnordnen(const TSpielplanTabMasse& m) {
     oben = l.Tag.Unten() + 10;
   }
   l.HallenBoxenSichtbarS = m.HallenAnzahl > 1;
-  const int boxBreite = std::max((C - 50) / 4, m.Cb1Breite);
-  for (int i = 0; i < 4; ++i) l.HallenBoxen.push_back(R(10 + i * (boxBreite + 10), oben, boxBreite, m.CheckHoehe));
-  if (l.HallenBoxenSichtbarS) oben += m.CheckHoehe + 10;
+  // The hall boxes share a row where it holds them, else stand in pairs, else one per row.
+  const int jeZeile = 4 * m.Cb1Breite + 50 <= C ? 4 : 2 * m.Cb1Breite + 30 <= C ? 2 : 1;
+  const int boxBreite = std::max((C - 10 - jeZeile * 10) / jeZeile, m.Cb1Breite);
+  for (int i = 0; i < 4; ++i)
+    l.HallenBoxen.push_back(R(10 + (i % jeZeile) * (boxBreite + 10), oben + (i / jeZeile) * (m.CheckHoehe + 10),
+                              boxBreite, m.CheckHoehe));
+  if (l.HallenBoxenSichtbarS) oben += (4 / jeZeile) * (m.CheckHoehe + 10);
 
   // Buttons: one row, two rows of pairs, or one per row.
   std::vector<int> b = m.KnopfBreiten;
@@ -195,6 +199,8 @@ TSpielplanTabLayout SpielplanTabAnordnen(const TSpielplanTabMasse& m) {
   const int verfuegbar = l.Knoepfe[0].Oben - oben - 10;
   int hoehe = verfuegbar - k * (m.LabelHoehe + 3) - std::max(k - 1, 0) * 10;
   if (k > 1) hoehe /= k;
+  // A list keeps its least height; the buttons then stand below the lists (the tab scrolls).
+  hoehe = std::max(hoehe, m.ListeMindesthoehe);
   for (int i = 0; i < 4; ++i) {
     if (!sichtbar[i]) {
       l.HallenLabels.push_back(TRechteck{});
@@ -205,5 +211,8 @@ TSpielplanTabLayout SpielplanTabAnordnen(const TSpielplanTabMasse& m) {
     l.Listen.push_back(R(10, oben + m.LabelHoehe + 3, C - 20, hoehe));
     oben = l.Listen.back().Unten() + 10;
   }
+  const int tiefer = oben - l.Knoepfe[0].Oben;
+  if (k > 0 && tiefer > 0)
+    for (TRechteck& knopf : l.Knoepfe) knopf.Oben += tiefer;
   return l;
 }

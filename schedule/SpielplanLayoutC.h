@@ -52,12 +52,13 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m);
 struct TSpielplanTabMasse {
   int Breite = 0, Hoehe = 0;
   int CheckHoehe = 0, KnopfHoehe = 0, LabelHoehe = 0;
-  int Cb1Breite = 0;                      // CheckBoxBreite of the first hall box
+  int Cb1Breite = 0;                      // CheckBoxBreite of the widest hall box
   bool TagSichtbarS = false;
   int TagLabelBreite = 0, TagBreite = 0;  // the day choice
   int TagHoehe = 0;
   int HallenAnzahl = 0;                   // halls of the tournament
   std::vector<bool> ListeSichtbar;        // hall lists shown (four)
+  int ListeMindesthoehe = 0;              // the least height of a hall list
   std::vector<int> KnopfBreiten;          // check, status, scorer problem, match sheets
 };
 struct TSpielplanTabLayout {

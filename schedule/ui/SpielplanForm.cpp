@@ -500,24 +500,24 @@ void TSpielplanForm::SeiteAnordnen(wxPanel* seite, const std::function<void(int,
   int sx = 0, sy = 0;
   rollend->GetViewStart(&sx, &sy);
   rollend->Scroll(0, 0);
-  wxSize groesse = rollend->GetClientSize();  // the size the layout runs at
-  for (int runde = 0;; ++runde) {
-    anordnen(groesse.x, groesse.y);
+  // Lays the page out at a size and returns how far its content reaches, a margin included.
+  const auto anordnenBis = [&](int breite, int hoehe) {
+    anordnen(breite, hoehe);
     wxSize inhalt;
     for (wxWindow* w : rollend->GetChildren())
       if (w->IsShown()) inhalt.IncTo(wxSize(w->GetRect().GetRight() + 1 + 10, w->GetRect().GetBottom() + 1 + 10));
-    const wxSize noetig(std::max(groesse.x, inhalt.x), std::max(groesse.y, inhalt.y));
-    rollend->SetVirtualSize(noetig);
-    if (runde == 3) {
-      if (noetig != groesse) anordnen(noetig.x, noetig.y);
-      break;
-    }
-    // Where the content reached beyond the size it was laid out at, it gets the room it took; where
-    // it fitted, the client size, which a scroll bar that came or went has changed.
+    return inhalt;
+  };
+  // First the width the content needs (rows wrap by the width), then the height at that width. A
+  // scroll bar that came or went changes the client size: then once more at the new size.
+  for (int runde = 0; runde < 3; ++runde) {
     const wxSize client = rollend->GetClientSize();
-    const wxSize naechste(inhalt.x > groesse.x ? inhalt.x : client.x, inhalt.y > groesse.y ? inhalt.y : client.y);
-    if (naechste == groesse) break;
-    groesse = naechste;
+    int breite = client.x, hoehe = client.y;
+    wxSize inhalt = anordnenBis(breite, hoehe);
+    for (int i = 0; i < 3 && inhalt.x > breite; ++i) inhalt = anordnenBis(breite = inhalt.x, hoehe);
+    if (inhalt.y > hoehe) inhalt = anordnenBis(breite, hoehe = inhalt.y);
+    rollend->SetVirtualSize(std::max(breite, inhalt.x), std::max(hoehe, inhalt.y));
+    if (rollend->GetClientSize() == client) break;
   }
   rollend->Scroll(sx, sy);
   FWirdAngeordnet = nullptr;
@@ -657,6 +657,9 @@ void TSpielplanForm::SpielplanTabAnordnen(int breite, int hoehe) {
   m.TagHoehe = std::max(T2ComboBoxSpieltag->GetBestSize().y, T2LabelSpieltag->GetBestSize().y);
   m.HallenAnzahl = Zustand.Hallen().Count();
   for (int i = 0; i < 4; ++i) m.ListeSichtbar.push_back(T2ListView[i]->IsShown());
+  // Three rows of the font (the list's own rows cannot be measured before it is shown).
+  const int listenSchrift = ControlHoehe(T2ListView[0]->GetFont(), T2ListView[0]);
+  m.ListeMindesthoehe = ListViewHoehe(ListViewZeilenHoehe(0, listenSchrift), listenSchrift, 3);
   m.KnopfBreiten = {FensterKnopfBreite()};
   for (int i = 1; i < 4; ++i)
     m.KnopfBreiten.push_back(std::max(ButtonBreite(font, knoepfe[i]->GetLabel()), knoepfe[i]->GetBestSize().x));

@@ -605,6 +605,39 @@ TEST(SpielplanLayout, EinstellungenBeiGrosserSchriftUntereinander) {
   EXPECT_EQ(l.Tage.Unten() + 10, l.Start.Oben);
 }
 
+// A narrow tab (a large font) puts the hall boxes in pairs or one per row, keeps each list at its
+// least height and the buttons below the last list: nothing overlaps, the tab scrolls instead.
+TEST(SpielplanLayout, SchmalerSpielplanTabStapeltHallenUndListen) {
+  TSpielplanTabMasse t;
+  t.Hoehe = 500;
+  t.CheckHoehe = t.LabelHoehe = 64;
+  t.KnopfHoehe = 68;
+  t.Cb1Breite = 500;
+  t.HallenAnzahl = 4;
+  t.ListeSichtbar = {true, true, true, true};
+  t.ListeMindesthoehe = 150;
+  t.KnopfBreiten = {300, 300, 600, 400};
+  for (const auto& [breite, jeZeile] : std::vector<std::pair<int, int>>{{2050, 4}, {1030, 2}, {700, 1}}) {
+    SCOPED_TRACE(breite);
+    t.Breite = breite;
+    const TSpielplanTabLayout l = SpielplanTabAnordnen(t);
+    EXPECT_EQ(l.HallenBoxen[jeZeile % 4].Oben, jeZeile == 4 ? l.HallenBoxen[0].Oben : l.HallenBoxen[0].Unten() + 10);
+    std::vector<TRechteck> alle(l.HallenBoxen.begin(), l.HallenBoxen.end());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(l.Listen[i].Hoehe, 150);
+      alle.push_back(l.HallenLabels[i]);
+      alle.push_back(l.Listen[i]);
+    }
+    alle.insert(alle.end(), l.Knoepfe.begin(), l.Knoepfe.end());
+    EXPECT_GE(l.Knoepfe[0].Oben, l.Listen[3].Unten() + 10);
+    for (std::size_t i = 0; i < alle.size(); ++i)
+      for (std::size_t j = i + 1; j < alle.size(); ++j) {
+        const TRechteck &a = alle[i], &b = alle[j];
+        EXPECT_FALSE(a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten()) << i << " " << j;
+      }
+  }
+}
+
 // The window's buttons wrap into pairs, then one per row, when the client is too narrow for one
 // row; the tabs end above the first row and the last row ends 10 above the client's bottom.
 TEST(SpielplanLayout, RahmenKnoepfeBrechenUm) {
