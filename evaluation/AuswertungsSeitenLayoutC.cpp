@@ -71,11 +71,11 @@ TRanglisteTabLayout RanglisteTabAnordnen(const TRanglisteTabMasse& m) {
   const int oben = Unterkante({l.Kategorie, m.MeisterschaftSichtbarS ? l.Meisterschaft : TRechteck{}, l.Auswahl,
                                l.Entscheidung, l.Status, l.Ausgabe}) +
                    Rand;
-  int memoOben = std::min(oben + NichtNegativ(m.ListeHoehe12) + 5, m.Hoehe - 70);
+  int memoOben = std::min(oben + NichtNegativ(m.ListeHoehe12) + 5, m.Hoehe - Rand - std::max(60, m.MemoMindesthoehe));
   memoOben = std::max(memoOben, oben + 80);
   const int breite = NichtNegativ(m.Breite - 2 * Rand);
   l.Liste = {Rand, oben, breite, memoOben - oben - 5};
-  l.Memo = {Rand, memoOben, breite, NichtNegativ(m.Hoehe - Rand - memoOben)};
+  l.Memo = {Rand, memoOben, breite, std::max(m.Hoehe - Rand - memoOben, NichtNegativ(m.MemoMindesthoehe))};
   return l;
 }
 

@@ -15,6 +15,7 @@ struct TRanglisteTabMasse {
   int KnopfHoehe = 0;
   int EntscheidungBreite = 0, StatusBreite = 0, AusgabeBreite = 0;
   int ListeHoehe12 = 0;                         // ListViewHoehe for 12 rows
+  int MemoMindesthoehe = 0;                     // the memo's least height (at least 60)
 };
 struct TRanglisteTabLayout {
   TRechteck Kategorie, Meisterschaft, Label, Auswahl, Entscheidung, Status, Ausgabe, Liste, Memo;

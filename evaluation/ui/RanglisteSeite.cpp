@@ -245,6 +245,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     m.StatusBreite = knopf(FStatus);
     m.AusgabeBreite = knopf(FAusgabe);
     m.ListeHoehe12 = ListViewHoehe(FListe, 12);
+    m.MemoMindesthoehe = 3 * ControlHoehe(messer, TControlArt::Edit);
     const TRanglisteTabLayout l = RanglisteTabAnordnen(m);
     SeitenControlSetzen(FKategorie, l.Kategorie);
     SeitenControlSetzen(FMeisterschaft, l.Meisterschaft);

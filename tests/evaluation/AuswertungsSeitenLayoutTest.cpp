@@ -68,6 +68,12 @@ TEST(RanglisteTabLayout, MemoBleibtSichtbarUndDieListeBehaeltAchtzigPixel) {
   EXPECT_EQ(l.Liste, (TRechteck{10, 137, 1180, 75}));
   EXPECT_EQ(l.Memo.Oben, 217);
   EXPECT_EQ(l.Memo.Hoehe, 0);
+  // With a least height for the memo (the tab scrolls then) it takes that room from the list first.
+  TRanglisteTabMasse mitMemo = RanglisteMasse(1200, 400);
+  mitMemo.MemoMindesthoehe = 90;
+  EXPECT_EQ(RanglisteTabAnordnen(mitMemo).Memo, (TRechteck{10, 300, 1180, 90}));
+  mitMemo.Hoehe = 200;
+  EXPECT_EQ(RanglisteTabAnordnen(mitMemo).Memo, (TRechteck{10, 217, 1180, 90}));
   // Far too small: nothing below 0.
   l = RanglisteTabAnordnen(RanglisteMasse(5, 5));
   for (const TRechteck& r : {l.Kategorie, l.Auswahl, l.Entscheidung, l.Status, l.Ausgabe, l.Liste, l.Memo})
