@@ -529,7 +529,10 @@ void TSpielplanForm::SchalterEinrichten() { AnHauptfensterAusrichten(); }
 // given less room than it needs until the next resize.
 void TSpielplanForm::SchriftartZuweisen() {
   TBasisDialog::SchriftartZuweisen();
+  // The tab captions in the user's font too (GTK takes it from the window, Windows does not).
+  PageControl1->SetFont(GetFont());
   RahmenAnordnen();
+  PageControl1->SendSizeEvent();
   for (int nr = 1; nr <= 4; ++nr) SeiteNrAnordnen(nr);
 }
 
