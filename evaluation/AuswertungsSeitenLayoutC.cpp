@@ -51,7 +51,26 @@ TRanglisteTabLayout RanglisteTabAnordnen(const TRanglisteTabMasse& m) {
 
   const int e = NichtNegativ(m.EntscheidungBreite), s = NichtNegativ(m.StatusBreite),
             a = NichtNegativ(m.AusgabeBreite), h = NichtNegativ(m.KnopfHoehe);
-  if (l.Auswahl.Rechts() + Rand + e + Rand + s + Rand + a <= m.Breite - Rand) {
+  if (l.Auswahl.Links + std::min(l.Auswahl.Breite, 180) + Rand + e > m.Breite - Rand) {
+    // Not even the narrowed selector and the decision button fit beside the group (a large font):
+    // the selector stands below the group, the buttons below it, as many in a row as fit.
+    int y = (m.MeisterschaftSichtbarS ? l.Meisterschaft.Unten() : l.Kategorie.Unten()) + Rand;
+    const bool nebenS = Rand + l.Label.Breite + 5 + l.Auswahl.Breite <= m.Breite - Rand;
+    l.Label.Links = Rand;
+    l.Label.Oben = nebenS ? y + 5 : y;
+    l.Auswahl.Links = nebenS ? l.Label.Rechts() + 5 : Rand;
+    l.Auswahl.Oben = nebenS ? y : l.Label.Unten() + 5;
+    y = l.Auswahl.Unten() + Rand;
+    int x = Rand;
+    for (const auto& [knopf, breite] : {std::pair{&l.Entscheidung, e}, std::pair{&l.Status, s}, std::pair{&l.Ausgabe, a}}) {
+      if (x > Rand && x + breite > m.Breite - Rand) {
+        x = Rand;
+        y += h + Rand;
+      }
+      *knopf = {x, y, breite, h};
+      x += breite + Rand;
+    }
+  } else if (l.Auswahl.Rechts() + Rand + e + Rand + s + Rand + a <= m.Breite - Rand) {
     l.Entscheidung = {l.Auswahl.Rechts() + Rand, Rand, e, h};
     l.Status = {l.Entscheidung.Rechts() + Rand, Rand, s, h};
     l.Ausgabe = {l.Status.Rechts() + Rand, Rand, a, h};
@@ -72,7 +91,7 @@ TRanglisteTabLayout RanglisteTabAnordnen(const TRanglisteTabMasse& m) {
                                l.Entscheidung, l.Status, l.Ausgabe}) +
                    Rand;
   int memoOben = std::min(oben + NichtNegativ(m.ListeHoehe12) + 5, m.Hoehe - Rand - std::max(60, m.MemoMindesthoehe));
-  memoOben = std::max(memoOben, oben + 80);
+  memoOben = std::max(memoOben, oben + std::max(75, m.ListeMindesthoehe) + 5);
   const int breite = NichtNegativ(m.Breite - 2 * Rand);
   l.Liste = {Rand, oben, breite, memoOben - oben - 5};
   l.Memo = {Rand, memoOben, breite, std::max(m.Hoehe - Rand - memoOben, NichtNegativ(m.MemoMindesthoehe))};

@@ -16,6 +16,7 @@ struct TRanglisteTabMasse {
   int EntscheidungBreite = 0, StatusBreite = 0, AusgabeBreite = 0;
   int ListeHoehe12 = 0;                         // ListViewHoehe for 12 rows
   int MemoMindesthoehe = 0;                     // the memo's least height (at least 60)
+  int ListeMindesthoehe = 0;                    // the list's least height (at least 75)
 };
 struct TRanglisteTabLayout {
   TRechteck Kategorie, Meisterschaft, Label, Auswahl, Entscheidung, Status, Ausgabe, Liste, Memo;

@@ -246,6 +246,7 @@ class TRanglisteSeite : public ISpielplanSeite {
     m.AusgabeBreite = knopf(FAusgabe);
     m.ListeHoehe12 = ListViewHoehe(FListe, 12);
     m.MemoMindesthoehe = 3 * ControlHoehe(messer, TControlArt::Edit);
+    m.ListeMindesthoehe = ListViewHoehe(FListe, 3);
     const TRanglisteTabLayout l = RanglisteTabAnordnen(m);
     SeitenControlSetzen(FKategorie, l.Kategorie);
     SeitenControlSetzen(FMeisterschaft, l.Meisterschaft);

@@ -30,33 +30,40 @@ TRanglisteTabMasse RanglisteMasse(int breite, int hoehe, bool meisterschaftS = t
 TEST(RanglisteTabLayout, KnoepfeInEinerZeileOderUnterDerAuswahl) {
   struct Fall {
     int Breite;
-    TRechteck Auswahl, Entscheidung, Status, Ausgabe;
+    TRechteck Label, Auswahl, Entscheidung, Status, Ausgabe;
+    int ListeOben;
   };
   const Fall faelle[] = {
       // Wide: selector, decision, status and output in one row at the top.
-      {1200, {285, 10, 320, 28}, {615, 10, 200, 28}, {825, 10, 80, 28}, {915, 10, 150, 28}},
+      {1200, {190, 15, 90, 23}, {285, 10, 320, 28}, {615, 10, 200, 28}, {825, 10, 80, 28}, {915, 10, 150, 28}, 137},
       // The decision button does not fit beside the selector: the selector gives way, status and
       // output go below it side by side.
-      {800, {285, 10, 295, 28}, {590, 10, 200, 28}, {285, 48, 80, 28}, {375, 48, 150, 28}},
-      // Narrower still: the selector keeps 180, status and output stand one below the other.
-      {500, {285, 10, 180, 28}, {475, 10, 200, 28}, {285, 48, 80, 28}, {285, 86, 150, 28}},
+      {800, {190, 15, 90, 23}, {285, 10, 295, 28}, {590, 10, 200, 28}, {285, 48, 80, 28}, {375, 48, 150, 28}, 137},
+      // Narrower: the selector gives way down to 180.
+      {690, {190, 15, 90, 23}, {285, 10, 185, 28}, {480, 10, 200, 28}, {285, 48, 80, 28}, {375, 48, 150, 28}, 137},
+      // Not even so: the selector below the championship box, the buttons below it as they fit.
+      {500, {10, 142, 90, 23}, {105, 137, 320, 28}, {10, 175, 200, 28}, {220, 175, 80, 28}, {310, 175, 150, 28}, 213},
+      {300, {10, 137, 90, 23}, {10, 165, 320, 28}, {10, 203, 200, 28}, {10, 241, 80, 28}, {100, 241, 150, 28}, 279},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.Breite);
-    const TRanglisteTabLayout l = RanglisteTabAnordnen(RanglisteMasse(f.Breite, 700));
+    const TRanglisteTabLayout l = RanglisteTabAnordnen(RanglisteMasse(f.Breite, 1000));
     EXPECT_EQ(l.Kategorie, (TRechteck{10, 10, 170, 84}));
     EXPECT_EQ(l.Meisterschaft, (TRechteck{10, 104, 300, 23}));
-    EXPECT_EQ(l.Label, (TRechteck{190, 15, 90, 23}));
+    EXPECT_EQ(l.Label, f.Label);
     EXPECT_EQ(l.Auswahl, f.Auswahl);
     EXPECT_EQ(l.Entscheidung, f.Entscheidung);
     EXPECT_EQ(l.Status, f.Status);
     EXPECT_EQ(l.Ausgabe, f.Ausgabe);
-    // The list starts 10 below the championship box, the lowest control above it.
-    EXPECT_EQ(l.Liste, (TRechteck{10, 137, f.Breite - 20, 300}));
-    EXPECT_EQ(l.Memo, (TRechteck{10, 442, f.Breite - 20, 248}));
+    // The list starts 10 below the lowest control above it.
+    EXPECT_EQ(l.Liste, (TRechteck{10, f.ListeOben, f.Breite - 20, 300}));
+    EXPECT_EQ(l.Memo, (TRechteck{10, f.ListeOben + 305, f.Breite - 20, 1000 - 10 - f.ListeOben - 305}));
   }
-  // Without the championship box the stacked output button is the lowest control above the list.
-  EXPECT_EQ(RanglisteTabAnordnen(RanglisteMasse(500, 700, false)).Liste.Oben, 124);
+  // Without the championship box the selector moved below the group starts 10 below the group, and
+  // the buttons below it are the lowest controls above the list.
+  const TRanglisteTabLayout ohne = RanglisteTabAnordnen(RanglisteMasse(500, 700, false));
+  EXPECT_EQ(ohne.Auswahl.Oben, 104);
+  EXPECT_EQ(ohne.Liste.Oben, 180);
 }
 
 TEST(RanglisteTabLayout, MemoBleibtSichtbarUndDieListeBehaeltAchtzigPixel) {
@@ -74,6 +81,10 @@ TEST(RanglisteTabLayout, MemoBleibtSichtbarUndDieListeBehaeltAchtzigPixel) {
   EXPECT_EQ(RanglisteTabAnordnen(mitMemo).Memo, (TRechteck{10, 300, 1180, 90}));
   mitMemo.Hoehe = 200;
   EXPECT_EQ(RanglisteTabAnordnen(mitMemo).Memo, (TRechteck{10, 217, 1180, 90}));
+  // A least height for the list wins over the memo's; the tab scrolls to the memo then.
+  mitMemo.ListeMindesthoehe = 150;
+  EXPECT_EQ(RanglisteTabAnordnen(mitMemo).Liste, (TRechteck{10, 137, 1180, 150}));
+  EXPECT_EQ(RanglisteTabAnordnen(mitMemo).Memo, (TRechteck{10, 292, 1180, 90}));
   // Far too small: nothing below 0.
   l = RanglisteTabAnordnen(RanglisteMasse(5, 5));
   for (const TRechteck& r : {l.Kategorie, l.Auswahl, l.Entscheidung, l.Status, l.Ausgabe, l.Liste, l.Memo})
