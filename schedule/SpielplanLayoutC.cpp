@@ -62,7 +62,10 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
   // them; else (a large font) the groups stand one below the other with the options between them.
   const int luecke = C - 10 - finBreite - l.Modus.Rechts() - 20;
   l.UntereinanderS = std::max({m.Cb1Breite, m.Cb2Breite + 10 + m.Cb3Breite, durchgaenge}) > luecke;
+  // Stacked, everything starts at the left margin, where the view of a scrolling page starts.
+  const auto anfang = [&](int breite) { return l.UntereinanderS ? 10 : std::max((C - breite) / 2, 10); };
   if (l.UntereinanderS) {
+    l.Kategorie.Links = 10;
     int y = l.Modus.Unten() + 10;
     Paar(10, y, m.DurchgaengeLabel, m.ZahlBreite, m.EditHoehe, l.DurchgaengeLabel, l.Durchgaenge);
     // Legs and championship options never show together: they share the rows.
@@ -103,7 +106,7 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
   if (std::max(vorne, hinten) > C - 20) {
     int y = reiheOben;
     const auto zeile = [&](int label, int breite, TRechteck& lr, TRechteck& cr) {
-      Paar(std::max((C - (label + 5 + breite)) / 2, 10), y, label, breite, m.EditHoehe, lr, cr);
+      Paar(anfang(label + 5 + breite), y, label, breite, m.EditHoehe, lr, cr);
       y = cr.Unten() + 10;
     };
     zeile(m.TageLabel, m.ZahlBreite, l.TageLabel, l.Tage);
@@ -111,22 +114,21 @@ TEinstellungenLayout EinstellungenAnordnen(const TEinstellungenMasse& m) {
     zeile(m.EndeLabel, m.PickerBreite, l.EndeLabel, l.Ende);
     zeile(m.MinutenLabel, m.ZahlBreite, l.MinutenLabel, l.Minuten);
   } else {
-    int x = std::max((C - (l.ZweiReihenS ? vorne : vorne + 10 + hinten)) / 2, 10);
+    int x = anfang(l.ZweiReihenS ? vorne : vorne + 10 + hinten);
     x = Paar(x, reiheOben, m.TageLabel, m.ZahlBreite, m.EditHoehe, l.TageLabel, l.Tage) + 10;
     x = Paar(x, reiheOben, m.StartLabel, m.PickerBreite, m.EditHoehe, l.StartLabel, l.Start) + 10;
     const int hintenOben = l.ZweiReihenS ? reiheOben + m.EditHoehe + 10 : reiheOben;
-    if (l.ZweiReihenS) x = std::max((C - hinten) / 2, 10);
+    if (l.ZweiReihenS) x = anfang(hinten);
     x = Paar(x, hintenOben, m.EndeLabel, m.PickerBreite, m.EditHoehe, l.EndeLabel, l.Ende) + 10;
     Paar(x, hintenOben, m.MinutenLabel, m.ZahlBreite, m.EditHoehe, l.MinutenLabel, l.Minuten);
   }
 
   const int punkte = m.PunkteLabel + 5 + m.PunkteBreite;
-  Paar(std::max((C - punkte) / 2, 10), std::max(l.Ende.Unten(), l.Minuten.Unten()) + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel,
+  Paar(anfang(punkte), std::max(l.Ende.Unten(), l.Minuten.Unten()) + 10, m.PunkteLabel, m.PunkteBreite, m.EditHoehe, l.PunkteLabel,
        l.Punkte);
   // Centred; wider than the page, it starts at the left margin and the page cuts it off.
-  const auto zentriert = [C](int breite) { return std::max((C - breite) / 2, 10); };
-  l.Finalspiele = R(zentriert(m.FinalspieleBreite), l.Punkte.Unten() + 10, m.FinalspieleBreite, m.CheckHoehe);
-  l.Gast = R(zentriert(m.GastBreite), l.Finalspiele.Unten() + 10, m.GastBreite, m.CheckHoehe);
+  l.Finalspiele = R(anfang(m.FinalspieleBreite), l.Punkte.Unten() + 10, m.FinalspieleBreite, m.CheckHoehe);
+  l.Gast = R(anfang(m.GastBreite), l.Finalspiele.Unten() + 10, m.GastBreite, m.CheckHoehe);
 
   const int hallenLinks = (C - 2 * m.HallenKnopf) / 3;
   l.Hallen = R(hallenLinks, l.Gast.Unten() + 20, m.HallenKnopf, m.KnopfHoehe);

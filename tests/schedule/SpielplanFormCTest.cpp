@@ -603,6 +603,9 @@ TEST(SpielplanLayout, EinstellungenBeiGrosserSchriftUntereinander) {
   EXPECT_EQ(l.Leeren.Oben, l.Erstellen.Unten() + 10);
   EXPECT_EQ(l.Finale.Oben, l.Cb3.Unten() + 10);
   EXPECT_EQ(l.Tage.Unten() + 10, l.Start.Oben);
+  // Stacked, the controls start at the left margin, where the view of the scrolling tab starts.
+  for (const TRechteck* r : {&l.Kategorie, &l.Modus, &l.Finale, &l.TageLabel, &l.PunkteLabel, &l.Finalspiele, &l.Gast})
+    EXPECT_EQ(r->Links, 10);
 }
 
 // A narrow tab (a large font) puts the hall boxes in pairs or one per row, keeps each list at its
