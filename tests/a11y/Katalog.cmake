@@ -38,17 +38,6 @@ if(NOT OV_A11Y_WALK)
   endforeach()
 endif()
 
-# Windows whose fit at a font size is still open: each finding of the check is known and listed in
-# the run's output. Such a test passes while the check still finds something and fails once the
-# window fits, so that it comes off this list then.
-set(OV_PASSFORM_OFFEN_GTK)
-set(OV_PASSFORM_OFFEN_MSW)
-if(WIN32)
-  set(passform_offen ${OV_PASSFORM_OFFEN_MSW})
-else()
-  set(passform_offen ${OV_PASSFORM_OFFEN_GTK})
-endif()
-
 foreach(datei ${katalog})
   get_filename_component(name ${datei} NAME_WE)
   if(WIN32)
@@ -74,11 +63,6 @@ foreach(datei ${katalog})
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/passform.sh $<TARGET_FILE:ov_fensterkatalog> --tastennamen ${name})
   endif()
   set_tests_properties(tastennamen_${name} PROPERTIES TIMEOUT 120 LABELS tastennamen ENVIRONMENT "LANG=C.UTF-8")
-  foreach(fall ${name} ${name}_gross)
-    if(fall IN_LIST passform_offen)
-      set_tests_properties(passform_${fall} PROPERTIES WILL_FAIL TRUE LABELS "passform;offen")
-    endif()
-  endforeach()
 endforeach()
 
 # The fit check finds each fault of a dialog made with them.
