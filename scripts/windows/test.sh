@@ -2,8 +2,8 @@
 # Cross-builds the Windows build (scripts/windows/build.sh) and runs every logic test program under
 # Wine; with the Linux build folder as argument also scripts/windows/smoke.sh. When the cached
 # wxWidgets build for MSW exists (scripts/windows/build.sh --wx made it once), Ordvane.exe and
-# Aktualo.exe are built too and the smoke test starts them, and every window of the catalogue is
-# read through MSAA and checked for text that fits (tests/a11y/Katalog.cmake); otherwise it says so
+# Aktualo.exe are built too and the smoke test starts them, every folder's window tests run under
+# Wine (tests/fenster/wine-fenstertest.sh), and every window of the catalogue is read through MSAA and checked for text that fits (tests/a11y/Katalog.cmake); otherwise it says so
 # and skips that part. wxWidgets is not built here: its first build takes longer than the whole test run may.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -74,14 +74,7 @@ if [ -n "${1:-}" ] && [ -x "$1/bin/ov_fensterkatalog" ]; then
   OV_LINUX_BUILD=$(cd "$1" && pwd)
   export OV_LINUX_BUILD
 fi
-# The window tests under Wine (label fenster_wine) run only when asked for: cases of theirs still fail.
-ohne_fenster=(-LE fenster_wine)
-if [ "${OV_WINE_FENSTERTESTS:-}" = 1 ]; then
-  ohne_fenster=()
-else
-  echo "The window tests under Wine do not run (OV_WINE_FENSTERTESTS=1 runs them)."
-fi
-(cd "$build" && "${ohne_zufall[@]}" ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}" "${ohne_fenster[@]}") || status=1
+(cd "$build" && "${ohne_zufall[@]}" ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
 # The cases that skipped themselves here, each with the reason it gave.
 protokoll="$build/Testing/Temporary/LastTest.log"
 if [ -f "$protokoll" ] && grep -q ": Skipped$" "$protokoll"; then
