@@ -87,7 +87,7 @@ class TBasisFensterT : public TBasis {
     // (radio groups, check boxes) only from their own font.
     SchalterEinrichten();
     if (this->GetSizer()) this->Layout();
-    ImArbeitsbereichHalten(this);
+    ImArbeitsbereichBleiben();
     NamenVonBeschriftungen(this);
     RadioBoxenEinrichten(this);
     TextPopupsZuweisen(this);
@@ -118,7 +118,7 @@ class TBasisFensterT : public TBasis {
     // A window that sizes or places itself again as it is shown stays inside the work area too.
     this->Bind(wxEVT_SHOW, [this](wxShowEvent& ev) {
       ev.Skip();
-      if (ev.IsShown()) this->CallAfter([this] { ImArbeitsbereichHalten(this); });
+      if (ev.IsShown()) this->CallAfter([this] { ImArbeitsbereichBleiben(); });
     });
   }
 
@@ -126,6 +126,9 @@ class TBasisFensterT : public TBasis {
   virtual void FensterEinrichten() { this->CentreOnParent(); }
   virtual void SchalterEinrichten() {}
   virtual void SchriftartZuweisen() { SchriftUndFarbenAnwenden(this, AktFont(), AktBackColor()); }
+  // Keeps the laid-out window inside the work area of its monitor. A window that takes another
+  // window's rectangle keeps that rectangle instead, even where it reaches past the work area.
+  virtual void ImArbeitsbereichBleiben() { ImArbeitsbereichHalten(this); }
   // The screen-reader announcements of the focused control. A window that announces its edits
   // itself overrides this with TolkAttachControls(this, its handler).
   virtual void AnsagenEinrichten() { TolkAttachForm(this); }

@@ -162,6 +162,9 @@ class TSpielplanForm : public TBasisDialog, public ISpielplanAnsicht {
   void FensterEinrichten() override;
   void SchalterEinrichten() override;
   void SchriftartZuweisen() override;
+  // The window keeps the main window's rectangle, also where a maximised main window's frame lies
+  // outside the screen (Windows).
+  void ImArbeitsbereichBleiben() override {}
 
  private:
   void EinstellungenSeiteBauen(wxPanel* p);
