@@ -36,6 +36,25 @@ LRESULT CALLBACK TasteGeholt(int code, WPARAM taste, LPARAM daten) {
   return CallNextHookEx(gNachrichtenHaken, code, taste, daten);
 }
 
+// A character without a key on the test keyboard (Ä, Ö, Ü on the American one) goes in as the
+// character itself. With Alt held, Wine spoils the character that such an input makes: it adds the
+// Alt flag of the key's state to it (0x2000). And its dialog manager finds a button's or a label's
+// letter by comparing capitals in ASCII only, so "ö" would never meet the "Ö" of "&Öffnen" as it
+// does on Windows. The character is put right, in capitals, before the window sees it.
+wchar_t gZeichenMitAlt = 0;
+HHOOK gZeichenHaken = nullptr;
+
+LRESULT CALLBACK ZeichenGeholt(int code, WPARAM entfernt, LPARAM daten) {
+  auto* n = reinterpret_cast<MSG*>(daten);
+  if (code == HC_ACTION && entfernt == PM_REMOVE && gZeichenMitAlt && n->message == WM_SYSCHAR &&
+      n->wParam == (static_cast<WPARAM>(gZeichenMitAlt) | KF_ALTDOWN)) {
+    wchar_t zeichen[2] = {gZeichenMitAlt, 0};
+    CharUpperW(zeichen);
+    n->wParam = zeichen[0];
+  }
+  return CallNextHookEx(gZeichenHaken, code, entfernt, daten);
+}
+
 std::wstring Klasse(HWND h) {
   wchar_t puffer[64] = {};
   GetClassNameW(h, puffer, 64);
@@ -206,6 +225,7 @@ void NachWxStart() {
   static wxGUIEventLoop schleife;
   wxEventLoopBase::SetActive(&schleife);
   gNachrichtenHaken = SetWindowsHookExW(WH_KEYBOARD, TasteGeholt, nullptr, GetCurrentThreadId());
+  gZeichenHaken = SetWindowsHookExW(WH_GETMESSAGE, ZeichenGeholt, nullptr, GetCurrentThreadId());
   gTestFaser = ConvertThreadToFiber(nullptr);
   if (gTestFaser) gRundenFaser = CreateFiberEx(64 * 1024, 16 * 1024 * 1024, 0, Runden, nullptr);
   if (gRundenFaser) SetTimer(nullptr, 0, 10, Herzschlag);
@@ -304,6 +324,10 @@ void ZeichenSenden(int code, const std::string& taste) {
       ModifikatorenLoslassen();
       return;
     }
+    gZeichenMitAlt = std::find(gModifikatorenGedrueckt.begin(), gModifikatorenGedrueckt.end(), VK_MENU) !=
+                             gModifikatorenGedrueckt.end()
+                         ? static_cast<wchar_t>(code)
+                         : 0;
     for (const bool gedrueckt : {true, false}) {
       INPUT e = {};
       e.type = INPUT_KEYBOARD;
