@@ -225,7 +225,6 @@ void NachWxStart() {
   static wxGUIEventLoop schleife;
   wxEventLoopBase::SetActive(&schleife);
   gNachrichtenHaken = SetWindowsHookExW(WH_KEYBOARD, TasteGeholt, nullptr, GetCurrentThreadId());
-  gZeichenHaken = SetWindowsHookExW(WH_GETMESSAGE, ZeichenGeholt, nullptr, GetCurrentThreadId());
   gTestFaser = ConvertThreadToFiber(nullptr);
   if (gTestFaser) gRundenFaser = CreateFiberEx(64 * 1024, 16 * 1024 * 1024, 0, Runden, nullptr);
   if (gRundenFaser) SetTimer(nullptr, 0, 10, Herzschlag);
@@ -328,6 +327,11 @@ void ZeichenSenden(int code, const std::string& taste) {
                              gModifikatorenGedrueckt.end()
                          ? static_cast<wchar_t>(code)
                          : 0;
+    // Hooks run newest first: the character is put right before the program's own hooks see it.
+    if (gZeichenMitAlt) {
+      if (gZeichenHaken) UnhookWindowsHookEx(gZeichenHaken);
+      gZeichenHaken = SetWindowsHookExW(WH_GETMESSAGE, ZeichenGeholt, nullptr, GetCurrentThreadId());
+    }
     for (const bool gedrueckt : {true, false}) {
       INPUT e = {};
       e.type = INPUT_KEYBOARD;
