@@ -691,7 +691,8 @@ TEST_F(Hauptfenster, HilfemenueThemenAdressenAenderungenUndUpdater) {
   // With both files: the changes open in the text editor, and the updater starts with the
   // configuration file and the language while the window stays open.
   Tmp.Schreiben("prog/History.txt", "1.0.0\r\n");
-  Tmp.Schreiben("prog/Aktualo", "");
+  const std::string updater = AktualoPfad(ProgOrdner());
+  Tmp.Schreiben("prog/" + fs::path(updater).filename().string(), "");
   Fokussieren(Form->Edit(1));
   Menue('H', 0xC4);  // "&Änderungen..."
   EXPECT_TRUE(WartenBis([&] { return !Textdateien.empty(); }));
@@ -701,7 +702,7 @@ TEST_F(Hauptfenster, HilfemenueThemenAdressenAenderungenUndUpdater) {
   fs::remove(AktualoKonfigPfad());
   Menue('H', 'A');
   ASSERT_TRUE(WartenBis([&] { return Starts.size() == 1; }));
-  EXPECT_EQ(Starts[0].Programm, ProgOrdner() + "Aktualo");
+  EXPECT_EQ(Starts[0].Programm, updater);
   EXPECT_EQ(Starts[0].Parameter, (std::vector<std::string>{"Ordvane.cfg", "/l:de"}));
   EXPECT_EQ(Starts[0].Ordner, ProgOrdner());
   EXPECT_TRUE(fs::exists(AktualoKonfigPfad()));
