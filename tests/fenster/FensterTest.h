@@ -52,6 +52,9 @@ bool ZeigenUndAktivieren(wxTopLevelWindow* w);
 void BeimNaechstenDialog(std::function<void(wxDialog*)> aktion);
 // How many modal dialogs have opened since the test started.
 int ModalDialogeGeoeffnet();
+// Called by a test's stand-in for a popup menu when it answers: the keys that opened the menu end
+// in it, as in the toolkit's own menu.
+void MenueErsatzNimmtTasten();
 
 // The first child of the window (depth first) of type T whose label or name equals text.
 wxWindow* KindMitLabel(wxWindow* eltern, const wxString& text);

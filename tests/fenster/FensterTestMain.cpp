@@ -382,6 +382,8 @@ void BeimNaechstenDialog(std::function<void(wxDialog*)> aktion) { gHaken->Aktion
 
 int ModalDialogeGeoeffnet() { return gHaken->Geoeffnet; }
 
+void MenueErsatzNimmtTasten() { plattform::MenueErsatzNimmtTasten(); }
+
 wxWindow* KindMitLabel(wxWindow* eltern, const wxString& text) {
   for (wxWindow* k : eltern->GetChildren()) {
     if (k->GetLabel() == text || k->GetName() == text) return k;

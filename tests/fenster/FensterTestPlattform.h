@@ -35,6 +35,9 @@ void Verarbeiten(void (*runde)());
 
 // A menu of the toolkit is open and holds the keyboard.
 bool MenueOffen();
+// A stand-in for a popup menu takes the releases of the keys that opened it, as the menu's own loop
+// would, so that they reach no window.
+void MenueErsatzNimmtTasten();
 
 // One key goes down or up as a hand presses it: a modifier (wxMOD_CONTROL, wxMOD_ALT, wxMOD_SHIFT).
 // Returns once the program has received it.

@@ -296,6 +296,9 @@ bool MenueOffen() {
   return griff && GTK_IS_MENU_SHELL(griff);
 }
 
+// GTK opens the menu on the press; a release that follows reaches the dialog the choice opened harmlessly.
+void MenueErsatzNimmtTasten() {}
+
 void ModifikatorSenden(int maske, bool gedrueckt, const std::string& name) {
   const KeySym symbol = maske == wxMOD_CONTROL ? XK_Control_L : maske == wxMOD_ALT ? XK_Alt_L : XK_Shift_L;
   Senden({{XKeysymToKeycode(XAnzeige(), symbol), gedrueckt}}, name);

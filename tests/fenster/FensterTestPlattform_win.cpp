@@ -264,6 +264,14 @@ void Wiederholen(std::function<bool()> schritt) {
 
 bool MenueOffen() { return ImMenue(); }
 
+// Without it, the release of F10 after Shift+F10 would reach a window and open a menu bar.
+void MenueErsatzNimmtTasten() {
+  MSG n;
+  for (const UINT art : {WM_SYSKEYUP, WM_KEYUP})
+    while (PeekMessageW(&n, nullptr, art, art, PM_REMOVE | PM_NOYIELD)) {
+    }
+}
+
 void Verarbeiten(void (*runde)()) {
   if (!gRundenFaser || GetCurrentFiber() != gTestFaser) {
     runde();
