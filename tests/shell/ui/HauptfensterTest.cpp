@@ -124,6 +124,7 @@ class Hauptfenster : public ::testing::Test {
     w.PopupMenue = [this](wxMenu& m) {
       wxMenuItem* item = m.FindItem(idPopupAendern);
       Popups.push_back({item ? item->GetItemLabel() : wxString(), item && item->IsEnabled()});
+      MenueErsatzNimmtTasten();
       return PopupWahl;
     };
     TForm1::AussenwegeSetzen(w);
