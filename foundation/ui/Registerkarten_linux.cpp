@@ -3,20 +3,7 @@
 #include <wx/notebook.h>
 
 #include "foundation/ui/Registerkarten.h"
-
-namespace {
-
-GtkWidget* LabelIn(GtkWidget* w) {
-  if (GTK_IS_LABEL(w)) return w;
-  if (!GTK_IS_CONTAINER(w)) return nullptr;
-  GtkWidget* gefunden = nullptr;
-  GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
-  for (GList* k = kinder; k && !gefunden; k = k->next) gefunden = LabelIn(static_cast<GtkWidget*>(k->data));
-  g_list_free(kinder);
-  return gefunden;
-}
-
-}  // namespace
+#include "foundation/ui/RegisterkartenGtk.h"
 
 long RegisterkartenStil(const wxFont& font, const std::vector<wxString>& titel, int breite) {
   wxScreenDC dc;
@@ -32,7 +19,17 @@ void RegisterkartenAufrichten(wxNotebook* buch) {
   GtkNotebook* nb = GTK_NOTEBOOK(buch->GetHandle());
   for (gint i = 0; i < gtk_notebook_get_n_pages(nb); ++i) {
     GtkWidget* reiter = gtk_notebook_get_tab_label(nb, gtk_notebook_get_nth_page(nb, i));
-    if (GtkWidget* label = reiter ? LabelIn(reiter) : nullptr) gtk_label_set_angle(GTK_LABEL(label), 0);
+    if (GtkWidget* label = reiter ? RegisterkartenLabel(reiter) : nullptr) gtk_label_set_angle(GTK_LABEL(label), 0);
   }
   gtk_widget_queue_resize(GTK_WIDGET(nb));
+}
+
+GtkWidget* RegisterkartenLabel(GtkWidget* w) {
+  if (GTK_IS_LABEL(w)) return w;
+  if (!GTK_IS_CONTAINER(w)) return nullptr;
+  GtkWidget* gefunden = nullptr;
+  GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
+  for (GList* k = kinder; k && !gefunden; k = k->next) gefunden = RegisterkartenLabel(static_cast<GtkWidget*>(k->data));
+  g_list_free(kinder);
+  return gefunden;
 }

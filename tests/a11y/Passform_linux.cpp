@@ -1,21 +1,8 @@
 #include <gtk/gtk.h>
 #include <wx/notebook.h>
 
+#include "foundation/ui/RegisterkartenGtk.h"
 #include "tests/a11y/Passform.h"
-
-namespace {
-
-GtkWidget* LabelIn(GtkWidget* w) {
-  if (GTK_IS_LABEL(w)) return w;
-  if (!GTK_IS_CONTAINER(w)) return nullptr;
-  GtkWidget* gefunden = nullptr;
-  GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
-  for (GList* k = kinder; k && !gefunden; k = k->next) gefunden = LabelIn(static_cast<GtkWidget*>(k->data));
-  g_list_free(kinder);
-  return gefunden;
-}
-
-}  // namespace
 
 // GTK scrolls the tabs that do not fit out of the tab row (they are no longer mapped) and gives a
 // tab's label less than it asks for when the row is short.
@@ -26,7 +13,7 @@ std::vector<std::string> ReiterPruefen(wxNotebook* buch) {
     const std::string titel = buch->GetPageText(i).utf8_string();
     GtkWidget* seite = gtk_notebook_get_nth_page(nb, static_cast<gint>(i));
     GtkWidget* reiter = seite ? gtk_notebook_get_tab_label(nb, seite) : nullptr;
-    GtkWidget* label = reiter ? LabelIn(reiter) : nullptr;
+    GtkWidget* label = reiter ? RegisterkartenLabel(reiter) : nullptr;
     if (!label) continue;
     if (!gtk_widget_get_child_visible(reiter) || !gtk_widget_get_mapped(label)) {
       befunde.push_back("cut: tab \"" + titel + "\" is scrolled out of the tab row");
