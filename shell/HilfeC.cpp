@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "foundation/Dienste.h"
@@ -96,11 +98,20 @@ bool QuelleLesen(const fs::path& pfad, std::string& text) {
 
 // Writes a file whole: into a temporary file beside it, then renamed over the target, so a page
 // is either the old one or the new one. The pages are regenerated at every start, so no flush.
-// Two programs starting at once write the same pages: each writes its own temporary file.
+// Two programs starting at once write the same pages: each writes its own temporary file. The
+// process number alone does not tell them apart: programs on two computers sharing the folder
+// over the network can have the same one, so each program adds a random mark of its own.
 bool DateiErsetzen(const fs::path& ziel, const std::string& daten, std::string& fehler) {
   static std::atomic<unsigned> zaehler{0};
+  static const std::string marke = [] {
+    const auto zeit = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t wert = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ zeit;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(wert));
+    return std::string(text);
+  }();
   const fs::path temp = ziel.parent_path() / ("." + ziel.filename().string() + "." + std::to_string(ProzessId()) +
-                                              "-" + std::to_string(zaehler++) + ".neu");
+                                              "-" + marke + "-" + std::to_string(zaehler++) + ".neu");
   {
     std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
     if (aus) aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));

@@ -257,6 +257,41 @@ TEST_F(HilfeTest, OhneSchreibrechtImProgrammordnerInDenNutzerordner) {
   EXPECT_EQ(Geoeffnet, std::vector<std::string>{(nutzer / "FensterSpielplan.html").string()});
 }
 
+#ifndef _WIN32  // the check runs in a fresh process of this test program
+TEST_F(HilfeTest, TemporaereDateienEinesAnderenProgrammsMitGleicherProzessnummerBleiben) {
+  // Another program with this one's process number (another computer writing to the same folder)
+  // has its temporary files beside the pages, named as a program without a mark of its own names
+  // them: by process number and a count from 0. The check runs in a fresh process, whose count
+  // starts at 0 too; exec keeps the process number.
+  const char* const kFrisch = "OV_HILFE_FRISCHER_PROZESS";
+  if (!std::getenv(kFrisch)) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      setenv(kFrisch, "1", 1);
+      execl("/proc/self/exe", "ov_test_shell",
+            "--gtest_filter=HilfeTest.TemporaereDateienEinesAnderenProgrammsMitGleicherProzessnummerBleiben",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check in the fresh process failed";
+    return;
+  }
+  QuellenSchreiben("de");
+  std::vector<std::string> fremde;
+  for (int t = 1; t <= HilfeThemenAnzahl; ++t)
+    for (int n = 0; n < 2 * HilfeThemenAnzahl; ++n)
+      fremde.push_back("prog/Sprachen/de/." + HilfeSeitenName(t) + "." + std::to_string(ProzessId()) + "-" +
+                       std::to_string(n) + ".neu");
+  for (const std::string& f : fremde) Ordner.Schreiben(f, "fremd");
+  ASSERT_TRUE(Hilfe.HtmlDateienErzeugen()) << Hilfe.FLetzterFehler;
+  for (const std::string& f : fremde) EXPECT_EQ(TTempOrdner::Lesen(Ordner.Datei(f)), "fremd") << f;
+  EXPECT_NE(Seite("de", 2).find("Seite 2"), std::string::npos);
+}
+#endif
+
 #ifndef _WIN32  // two programs at once: the test forks the second
 TEST_F(HilfeTest, ZweiProgrammeErzeugenGleichzeitigInDenselbenOrdner) {
   QuellenSchreiben("de");
