@@ -76,9 +76,10 @@ void THttpsTestServer::SetUpTestSuite() {
       "openssl req -x509" + kAutoritaet + " -keyout fremd.key -out fremd.pem -days 2 -subj '/CN=Fremd' && "
       "openssl req" + kServerSchluessel + " -keyout srv.key -out srv.csr -subj '/CN=localhost' && "
       "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile ext";
-  ASSERT_TRUE(UnixShell("(" + befehle + ") >/dev/null 2>&1; echo $? > '" + d + "/zertifikate'"));
+  // Each file waited for is written beside its place and renamed into it, so it is whole once it is there.
+  ASSERT_TRUE(UnixShell("(" + befehle + ") >/dev/null 2>&1; echo $? > '" + d + "/zertifikate.tmp' && mv '" + d +
+                        "/zertifikate.tmp' '" + d + "/zertifikate'"));
   ASSERT_TRUE(WartenAuf(Tmp->Pfad() / "zertifikate"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(TTempOrdner::Lesen(Tmp->Datei("zertifikate")), "0\n");
   fs::create_directories(Tmp->Pfad() / "baum");
   const std::string skript = UnixPfad(fs::path(std::getenv("OV_TESTDATEN")) / "https_testserver.py");
@@ -86,7 +87,6 @@ void THttpsTestServer::SetUpTestSuite() {
                         "/port' '" + d + "/baum' '" + d + "/anfragen.log' </dev/null >/dev/null 2>&1 & echo $! > '" +
                         d + "/pid'"));
   ASSERT_TRUE(WartenAuf(Tmp->Pfad() / "port"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Port = TTempOrdner::Lesen(Tmp->Datei("port"));
   ASSERT_FALSE(Port.empty());
 }

@@ -56,12 +56,30 @@ std::string TTempOrdner::Schreiben(const std::string& name, const std::string& i
   return Utf8Text(p);
 }
 
+#ifdef _WIN32
+std::string TTempOrdner::Lesen(const std::string& pfad) {
+  // Another program that has just renamed a file into place (MoveFileEx) still holds it through the
+  // handle it renamed with, which has delete access, until that handle is closed; an open that does
+  // not share deletion, as the C library's is, is refused in that moment. This one shares all.
+  const HANDLE h = CreateFileW(Utf8Pfad(pfad).wstring().c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {};
+  std::string inhalt;
+  char puffer[65536];
+  DWORD gelesen = 0;
+  while (ReadFile(h, puffer, sizeof puffer, &gelesen, nullptr) && gelesen > 0) inhalt.append(puffer, gelesen);
+  CloseHandle(h);
+  return inhalt;
+}
+#else
 std::string TTempOrdner::Lesen(const std::string& pfad) {
   std::ifstream ein(Utf8Pfad(pfad), std::ios::binary);
   std::ostringstream s;
   s << ein.rdbuf();
   return s.str();
 }
+#endif
 
 bool VerknuepfungAnlegen(const std::string& ziel, const std::string& link) {
   std::error_code ec;

@@ -102,3 +102,27 @@ TEST(AktualoStart, SchreibtDateiUndStartetMitParameterliste) {
   for (int i = 0; i < 1500 && !fs::exists(ausgabe); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(TTempOrdner::Lesen(ausgabe), programm + "\n2\nOrdvane.cfg\n/l:en\n");
 }
+
+#ifdef _WIN32
+// The stand-in above renames its output into place; for a moment after the rename the handle it
+// renamed with (delete access) is still open. Reading the output in that moment must see it whole.
+TEST(AktualoStart, AusgabeLesbarWaehrendDerSchreiberSieNochUmbenennt) {
+  TTempOrdner tmp;
+  const std::string alt = tmp.Schreiben("aufruf.txt.tmp", "C:\\prog\n2\n");
+  const std::string neu = tmp.Datei("aufruf.txt");
+  const HANDLE h = CreateFileW(WinText(alt).c_str(), DELETE | SYNCHRONIZE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  struct {
+    FILE_RENAME_INFO Info;
+    wchar_t Rest[MAX_PATH];
+  } umbenennen{};
+  const std::wstring ziel = WinText(neu);
+  umbenennen.Info.ReplaceIfExists = TRUE;
+  umbenennen.Info.FileNameLength = static_cast<DWORD>(ziel.size() * sizeof(wchar_t));
+  ziel.copy(umbenennen.Info.FileName, ziel.size());
+  ASSERT_TRUE(SetFileInformationByHandle(h, FileRenameInfo, &umbenennen, sizeof umbenennen));
+  EXPECT_EQ(TTempOrdner::Lesen(neu), "C:\\prog\n2\n");
+  CloseHandle(h);
+}
+#endif
