@@ -74,6 +74,12 @@ if [ -n "${1:-}" ] && [ -x "$1/bin/ov_fensterkatalog" ]; then
   OV_LINUX_BUILD=$(cd "$1" && pwd)
   export OV_LINUX_BUILD
 fi
+# One Wine server with its helper programs (services, desktop) for the whole run, started here with
+# their output going nowhere. Otherwise the first test program of a moment with no Wine program left
+# starts them, they inherit that test's output, and CTest waits for that output to end: the test
+# lasts until the last Wine program of the run has ended, now and then past its time limit.
+wineserver -p
+"${ohne_zufall[@]}" wine wineboot </dev/null >/dev/null 2>&1 || true
 (cd "$build" && "${ohne_zufall[@]}" ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
 # The cases that skipped themselves here, each with the reason it gave.
 protokoll="$build/Testing/Temporary/LastTest.log"
