@@ -77,7 +77,9 @@ fi
 # One Wine server with its helper programs (services, desktop) for the whole run, started here with
 # their output going nowhere. Otherwise the first test program of a moment with no Wine program left
 # starts them, they inherit that test's output, and CTest waits for that output to end: the test
-# lasts until the last Wine program of the run has ended, now and then past its time limit.
+# lasts until the last Wine program of the run has ended, now and then past its time limit. A server
+# still left of this prefix (an earlier run that was killed) is ended first: a second one cannot start.
+wineserver -k 2>/dev/null || true
 wineserver -p
 "${ohne_zufall[@]}" wine wineboot </dev/null >/dev/null 2>&1 || true
 (cd "$build" && "${ohne_zufall[@]}" ctest --output-on-failure -j "${OV_JOBS:-$(nproc)}") || status=1
